@@ -1,0 +1,67 @@
+// State of the main program: the data set, the results, the output state and the command state.
+#pragma once
+
+#include "Engine.h"
+#include "Printer.h"
+#include "ProjectData.h"
+#include "Results.h"
+#include "Surface.h"
+#include "TextPage.h"
+
+#include <string>
+
+namespace lix {
+
+// What the commands need from the window: the menu and the prompts. The window
+// implements it with real controls; tests and the batch command record calls.
+class Shell {
+public:
+    virtual ~Shell() = default;
+    virtual void sCommSi() = 0;  // show the menu
+    virtual void sCommNo() = 0;  // hide the menu, clear the surface
+    virtual void sLabNo() = 0;   // hide and empty the prompts
+    // Caption of Label84; while it is not empty the next key of the report opens
+    // the required-life prompt.
+    virtual std::string label84Caption() const = 0;
+    virtual void setLabel84Caption(const std::string& caption) = 0;
+    // Empties Text84, shows Label84 and Text84 and gives Text84 the focus.
+    virtual void showRequiredLifePrompt() = 0;
+};
+
+// A shell without controls: remembers the Label84 caption and counts the calls.
+class HeadlessShell : public Shell {
+public:
+    void sCommSi() override { ++menuShown; }
+    void sCommNo() override { ++menuHidden; }
+    void sLabNo() override { label84.clear(); promptVisible = false; }
+    std::string label84Caption() const override { return label84; }
+    void setLabel84Caption(const std::string& c) override { label84 = c; }
+    void showRequiredLifePrompt() override { promptVisible = true; }
+
+    std::string label84;
+    bool promptVisible = false;
+    int menuShown = 0;
+    int menuHidden = 0;
+};
+
+struct LixState {
+    explicit LixState(Shell& sh) : shell(sh) {}
+    LixState(const LixState&) = delete;
+    LixState& operator=(const LixState&) = delete;
+
+    Shell& shell;
+    ProjectData data;
+    CalcResults results;
+    Surface screen;
+    Printer printer;
+    TextPage page{screen, printer, data};
+
+    int commandCode = 0;       // code of the command under way, 0 none
+    int pendingStep = 0;       // 73 input cycle waiting, 1 second load diagram due, 0 nothing
+    int tablesIncomplete = 0;  // 1 when the tables read from a file have a zero entry
+    int reportPage = 0;        // page of the screen report
+    int fileStep = 0;          // step of the open/save dialogue
+    std::string filePath;      // path last entered
+};
+
+} // namespace lix

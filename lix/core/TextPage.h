@@ -1,0 +1,68 @@
+// Text pages of the main program: line positioning on the screen page and on printed pages.
+#pragma once
+
+#include "Printer.h"
+#include "ProjectData.h"
+#include "Surface.h"
+
+#include <string>
+
+namespace lix {
+
+struct OutputState {
+    int outputDevice = 1;      // 1 screen, 2 printer
+    double lineHeight = 4.5;   // 4.5 on the screen page, 4.3 on a printed page
+    double lineStep = 0;       // lines the next line feed moves down
+    double screenY = 0;
+    double printerY = 0;
+    double cursorX = 0;
+    int pageNumber = 0;
+    int pageBreak = 0;
+    std::string siglaLine1;
+    std::string siglaLine2;
+    // Screen width in pixels and the base font size derived from it at start-up.
+    int screenWidthPx = 1280;
+    int baseFontSize = 12;
+};
+
+// Line positioning on the screen page (x -17.5 .. 172.5, y 0 .. 125 downwards)
+// and on the printed page (x -30 .. 180, y -10 .. 287 downwards, millimetres).
+class TextPage {
+public:
+    TextPage(Surface& screen, Printer& printer, const ProjectData& data);
+
+    OutputState st;
+
+    // Screen page set-up: line height, screen font, scale, device 1, clear.
+    void sScalV();
+    // Line feed by lineStep lines on the active device (page break on paper past 265).
+    void sL0y();
+    // Current position to (cursorX, current line) on the active device.
+    void sLxy();
+    // Greek letter c ("a", "d", "h", "D") at cursorX in the symbol font.
+    void sLq(const std::string& c);
+    // Number right-aligned on its last integer digit at cursorX (cursorX changes).
+    void sDl(double q);
+    // Start of a printed page with its header.
+    void sPag();
+    // Splits the sigla into siglaLine1 / siglaLine2.
+    void sSigla();
+
+    // The surface of the active device.
+    Surface& device();
+    Surface& screen() { return screen_; }
+    Printer& printer() { return printer_; }
+    // Prints text at the current position of the active device.
+    void print(const std::string& text);
+    // cursorX := x, tab there and print.
+    void printAtX(double x, const std::string& text);
+    // The text font of the active device (screen font of sScalV or "Arial" 11).
+    void restoreTextFont();
+
+private:
+    Surface& screen_;
+    Printer& printer_;
+    const ProjectData& data_;
+};
+
+} // namespace lix

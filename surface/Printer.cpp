@@ -1,0 +1,27 @@
+// The pages of one print command.
+#include "Printer.h"
+
+namespace lix {
+
+Surface& Printer::page()
+{
+    if (!open_) {
+        current_ = Surface();
+        current_.setBackColor(kWhite);
+        // A4 portrait at the 300 dpi of the printers the layout was made for.
+        current_.setDeviceSize(2480, 3508, 300);
+        current_.clear();
+        open_ = true;
+    }
+    return current_;
+}
+
+void Printer::endPage()
+{
+    if (!open_)
+        return;
+    pages_.push_back(current_.ops());
+    open_ = false;
+}
+
+} // namespace lix
