@@ -92,6 +92,12 @@ double Surface::lineAdvance() const
     return px * std::fabs(scale_.height) / devH_ * (scale_.height < 0 ? -1 : 1);
 }
 
+double Surface::charWidth() const
+{
+    const double px = font_.size * dpi_ / 72.0 * 0.5;
+    return px * scale_.width / devW_;
+}
+
 void Surface::print(const std::string& text)
 {
     DrawOp op = makeOp(DrawOp::Text);

@@ -93,6 +93,11 @@ public:
     // Height of one text line of the current font in user units (approximate,
     // from the point size; a renderer with real metrics may differ slightly).
     double lineAdvance() const;
+    // Average character width of the current font in user units (approximate,
+    // half the point size): the unit of the text columns of a page.
+    double charWidth() const;
+    // x of text column n (1-based) of the current font: column 1 is the left edge.
+    double columnX(int n) const { return scale_.left + (n - 1) * charWidth(); }
 
     // Number of clears so far (tests use it to tell pages apart).
     int clearCount() const { return clears_; }

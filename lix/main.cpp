@@ -1,0 +1,17 @@
+// Lix: bearing lives, bending moments and admissible variable loads of a shaft on two bearings.
+#include "LixWindow.h"
+
+#include <QApplication>
+#include <QScreen>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    lix::LixWindow window;
+    // Without a window manager showMaximized() does nothing: take the screen's
+    // working area first.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
+    window.showMaximized();
+    return app.exec();
+}
