@@ -1,0 +1,855 @@
+// Reading and writing of the data files and of the exchange file "WXY".
+#include "DataFile.h"
+
+#include "Cp1252.h"
+#include "Numbers.h"
+
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace lix {
+
+namespace {
+
+constexpr const char* kLineEnd = "\r\n";
+
+// ---- Writing ----------------------------------------------------------------
+
+// Names of the text fields, for the messages.
+struct TextField {
+    const char* italian;
+    const char* english;
+};
+
+// Collects the lines of a file; the first failure is kept and ends the work.
+class LineWriter {
+public:
+    bool failed() const { return !error_.empty(); }
+    const std::string& error() const { return error_; }
+    std::string& text() { return out_; }
+
+    void integer(Integer v)
+    {
+        char buf[16];
+        const auto res = std::to_chars(buf, buf + sizeof buf, static_cast<int>(v));
+        item(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)));
+    }
+
+    void number(double v)
+    {
+        if (!std::isfinite(v)) {
+            fail("riga " + std::to_string(line_) + ": valore numerico non valido (infinito o indefinito) - line " +
+                 std::to_string(line_) + ": invalid number (infinite or undefined)");
+            return;
+        }
+        item(fileNumberText(v));
+    }
+
+    void text(const std::string& utf8, const TextField& field)
+    {
+        for (char c : utf8) {
+            if (c == '"') {
+                fail(std::string(field.italian) + ": virgolette non ammesse nel file - " + field.english +
+                     ": double quotes cannot be stored in the file");
+                return;
+            }
+            if (c == '\r' || c == '\n' || c == '\0') {
+                fail(std::string(field.italian) + ": caratteri di controllo (a capo) non ammessi - " +
+                     field.english + ": control characters (line breaks) cannot be stored");
+                return;
+            }
+        }
+        std::string bytes;
+        std::string bad;
+        if (!utf8ToCp1252(utf8, bytes, bad)) {
+            fail(std::string(field.italian) + ": il carattere \"" + bad +
+                 "\" non è rappresentabile nel file (Windows-1252) - " + field.english + ": the character \"" +
+                 bad + "\" cannot be stored in the file (Windows-1252)");
+            return;
+        }
+        std::string quoted;
+        quoted.reserve(bytes.size() + 2);
+        quoted.push_back('"');
+        quoted += bytes;
+        quoted.push_back('"');
+        item(quoted);
+    }
+
+    void endLine()
+    {
+        out_ += kLineEnd;
+        first_ = true;
+        ++line_;
+    }
+
+private:
+    void item(std::string_view s)
+    {
+        if (failed())
+            return;
+        if (!first_)
+            out_.push_back(',');
+        out_ += s;
+        first_ = false;
+    }
+
+    void fail(std::string message)
+    {
+        if (!failed())
+            error_ = std::move(message);
+    }
+
+    std::string out_;
+    std::string error_;
+    bool first_ = true;
+    int line_ = 1;
+};
+
+const TextField kNameS{"designazione del cuscinetto S", "designation of bearing S"};
+const TextField kNameT{"designazione del cuscinetto T", "designation of bearing T"};
+const TextField kSigla{"sigla", "sigla (title)"};
+const TextField kArrangementText{"testo della disposizione", "arrangement text"};
+const TextField kPlaceholder{"segnaposto", "placeholder"};
+
+FileResult failure(std::string message)
+{
+    FileResult r;
+    r.ok = false;
+    r.message = std::move(message);
+    return r;
+}
+
+FileResult success()
+{
+    FileResult r;
+    r.ok = true;
+    return r;
+}
+
+std::string reason(int err)
+{
+    return std::generic_category().message(err);
+}
+
+std::string cannotWrite(const std::string& path, const std::string& why)
+{
+    return "Impossibile scrivere il file \"" + path + "\": " + why + " - Cannot write the file \"" + path +
+           "\": " + why;
+}
+
+// A name for the temporary file that is unlikely to exist already.
+std::string randomSuffix()
+{
+    std::uint64_t v = 0;
+    try {
+        std::random_device rd;
+        v = (static_cast<std::uint64_t>(rd()) << 32) ^ rd();
+    } catch (...) {
+        v = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    }
+    v ^= static_cast<std::uint64_t>(::getpid()) << 16;
+    char buf[24];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, 16);
+    return std::string(buf, res.ptr);
+}
+
+bool writeAll(int fd, const std::string& bytes)
+{
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Replaces path by a file holding bytes: a temporary file in the same folder
+// is written and synced, then renamed over path. On failure the temporary
+// file is removed and path is left as it was.
+FileResult replaceFile(const std::string& path, const std::string& bytes)
+{
+    if (path.empty())
+        return failure(cannotWrite(path, "percorso vuoto / empty path"));
+    const auto slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (base.empty() || base == "." || base == "..")
+        return failure(cannotWrite(path, "nome del file mancante / file name missing"));
+
+    // Keep the permissions of a file that is replaced.
+    struct stat old {};
+    const bool replacing = ::stat(path.c_str(), &old) == 0;
+    if (replacing && S_ISDIR(old.st_mode))
+        return failure(cannotWrite(path, reason(EISDIR)));
+
+    std::string tmp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 50 && fd < 0; ++attempt) {
+        tmp = dir + "." + base.substr(0, 40) + "." + randomSuffix() + ".tmp";
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return failure(cannotWrite(path, reason(errno)));
+    }
+    if (fd < 0)
+        return failure(cannotWrite(path, reason(EEXIST)));
+
+    int err = 0;
+    if (!writeAll(fd, bytes))
+        err = errno;
+    if (err == 0 && replacing && S_ISREG(old.st_mode) && ::fchmod(fd, old.st_mode & 07777) != 0)
+        err = errno;
+    if (err == 0 && ::fsync(fd) != 0)
+        err = errno;
+    if (::close(fd) != 0 && err == 0)
+        err = errno;
+    if (err == 0 && std::rename(tmp.c_str(), path.c_str()) != 0)
+        err = errno;
+    if (err != 0) {
+        ::unlink(tmp.c_str());
+        return failure(cannotWrite(path, reason(err)));
+    }
+
+    // Make the rename itself durable; the file is in place whatever this gives.
+    const int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return success();
+}
+
+// ---- Reading ----------------------------------------------------------------
+
+struct ReadError {
+    std::string message;
+};
+
+[[noreturn]] void fail(int line, int item, const char* italian, const char* english)
+{
+    const std::string l = std::to_string(line);
+    if (item > 0) {
+        const std::string i = std::to_string(item);
+        throw ReadError{"riga " + l + ", elemento " + i + ": " + italian + " - line " + l + ", item " + i + ": " +
+                        english};
+    }
+    throw ReadError{"riga " + l + ": " + italian + " - line " + l + ": " + english};
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+std::string_view trim(std::string_view s)
+{
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// Rounds to the nearest integer, halves to the even neighbour.
+double roundHalfEven(double v)
+{
+    const double f = std::floor(v);
+    const double frac = v - f;
+    if (frac > 0.5)
+        return f + 1;
+    if (frac < 0.5)
+        return f;
+    return std::fmod(f, 2.0) == 0 ? f : f + 1;
+}
+
+// Reads the lines of a file item by item. A comma or the line end ends a
+// numeric item; a quoted string ends at its closing quote. Every line must
+// hold exactly the items the layout gives it.
+class ItemReader {
+public:
+    explicit ItemReader(std::string_view text) : text_(text)
+    {
+        contentEnd_ = text_.size();
+        while (contentEnd_ > 0) {
+            const char c = text_[contentEnd_ - 1];
+            if (!isBlank(c) && c != '\r' && c != '\n')
+                break;
+            --contentEnd_;
+        }
+    }
+
+    // Nothing but blank lines is left.
+    bool atEnd() const { return pos_ >= contentEnd_; }
+    int lineNumber() const { return lineNo_; }
+
+    void beginLine(int number)
+    {
+        lineNo_ = number;
+        item_ = 0;
+        col_ = 0;
+        if (atEnd())
+            fail(number, 0, "file troppo corto, riga mancante", "file too short, line missing");
+        const auto nl = text_.find('\n', pos_);
+        const std::size_t end = nl == std::string_view::npos ? text_.size() : nl;
+        line_ = text_.substr(pos_, end - pos_);
+        pos_ = nl == std::string_view::npos ? text_.size() : nl + 1;
+        if (!line_.empty() && line_.back() == '\r')
+            line_.remove_suffix(1);
+        if (line_.find('\r') != std::string_view::npos)
+            fail(number, 0, "ritorno a capo (CR) isolato", "stray carriage return (CR)");
+    }
+
+    void endLine()
+    {
+        skipBlanks();
+        if (col_ < line_.size())
+            fail(lineNo_, item_ + 1, "elementi in eccesso", "too many items");
+    }
+
+    double number()
+    {
+        separator();
+        auto end = line_.find(',', col_);
+        if (end == std::string_view::npos)
+            end = line_.size();
+        const std::string_view raw = trim(line_.substr(col_, end - col_));
+        col_ = end;
+        return parseNumber(raw);
+    }
+
+    // An Integer item: rounded, halves to even, and within lo..hi.
+    Integer integer(int lo = INT16_MIN, int hi = INT16_MAX)
+    {
+        return toInteger(number(), lo, hi);
+    }
+
+    Integer toInteger(double v, int lo = INT16_MIN, int hi = INT16_MAX) const
+    {
+        if (!(v > INT16_MIN - 1.0 && v < INT16_MAX + 1.0))
+            fail(lineNo_, item_, "numero intero fuori campo", "integer out of range");
+        const double r = roundHalfEven(v);
+        if (r < lo || r > hi)
+            fail(lineNo_, item_, "numero fuori campo", "number out of range");
+        return static_cast<Integer>(r);
+    }
+
+    std::string text()
+    {
+        separator();
+        skipBlanks();
+        std::string_view raw;
+        if (col_ < line_.size() && line_[col_] == '"') {
+            const auto close = line_.find('"', col_ + 1);
+            if (close == std::string_view::npos)
+                fail(lineNo_, item_, "stringa non terminata", "unterminated string");
+            raw = line_.substr(col_ + 1, close - col_ - 1);
+            col_ = close + 1;
+            skipBlanks();
+            if (col_ < line_.size() && line_[col_] != ',')
+                fail(lineNo_, item_, "virgola attesa dopo la stringa", "comma expected after the string");
+        } else {
+            // A text without quotes runs to the next comma, as the old runtime read it.
+            auto end = line_.find(',', col_);
+            if (end == std::string_view::npos)
+                end = line_.size();
+            raw = trim(line_.substr(col_, end - col_));
+            col_ = end;
+            if (raw.find('"') != std::string_view::npos)
+                fail(lineNo_, item_, "virgolette non ammesse", "double quote not allowed");
+        }
+        std::string utf8;
+        if (!cp1252ToUtf8(raw, utf8))
+            fail(lineNo_, item_, "conversione del testo non riuscita (Windows-1252)",
+                 "text conversion failed (Windows-1252)");
+        return utf8;
+    }
+
+private:
+    void skipBlanks()
+    {
+        while (col_ < line_.size() && isBlank(line_[col_]))
+            ++col_;
+    }
+
+    void separator()
+    {
+        if (item_ > 0) {
+            skipBlanks();
+            if (col_ >= line_.size())
+                fail(lineNo_, item_ + 1, "elemento mancante", "item missing");
+            if (line_[col_] != ',')
+                fail(lineNo_, item_ + 1, "virgola attesa", "comma expected");
+            ++col_;
+        }
+        ++item_;
+    }
+
+    // Sign, digits with an optional point (a leading point too), optional
+    // exponent with E or D; nothing else.
+    double parseNumber(std::string_view raw) const
+    {
+        std::string buf;
+        std::size_t i = 0;
+        if (i < raw.size() && (raw[i] == '+' || raw[i] == '-')) {
+            if (raw[i] == '-')
+                buf.push_back('-');
+            ++i;
+        }
+        bool digits = false;
+        while (i < raw.size() && raw[i] >= '0' && raw[i] <= '9') {
+            buf.push_back(raw[i++]);
+            digits = true;
+        }
+        if (i < raw.size() && raw[i] == '.') {
+            buf.push_back(raw[i++]);
+            while (i < raw.size() && raw[i] >= '0' && raw[i] <= '9') {
+                buf.push_back(raw[i++]);
+                digits = true;
+            }
+        }
+        if (!digits)
+            fail(lineNo_, item_, "numero atteso", "number expected");
+        if (i < raw.size() && (raw[i] == 'E' || raw[i] == 'e' || raw[i] == 'D' || raw[i] == 'd')) {
+            buf.push_back('e');
+            ++i;
+            if (i < raw.size() && (raw[i] == '+' || raw[i] == '-'))
+                buf.push_back(raw[i++]);
+            bool expDigits = false;
+            while (i < raw.size() && raw[i] >= '0' && raw[i] <= '9') {
+                buf.push_back(raw[i++]);
+                expDigits = true;
+            }
+            if (!expDigits)
+                fail(lineNo_, item_, "numero atteso", "number expected");
+        }
+        if (i != raw.size())
+            fail(lineNo_, item_, "numero atteso", "number expected");
+        double v = 0;
+        const auto res = std::from_chars(buf.data(), buf.data() + buf.size(), v);
+        if (res.ec == std::errc::result_out_of_range)
+            fail(lineNo_, item_, "numero fuori campo", "number out of range");
+        if (res.ec != std::errc() || res.ptr != buf.data() + buf.size() || !std::isfinite(v))
+            fail(lineNo_, item_, "numero atteso", "number expected");
+        return v;
+    }
+
+    std::string_view text_;
+    std::size_t contentEnd_ = 0;
+    std::size_t pos_ = 0;
+    std::string_view line_;
+    std::size_t col_ = 0;
+    int lineNo_ = 0;
+    int item_ = 0;
+};
+
+bool isMain(ReadMode mode)
+{
+    return mode == ReadMode::MainDataFile || mode == ReadMode::MainExchangeFile;
+}
+
+// Reads the whole layout into t and applies the corrections of the reader.
+void readLayout(ItemReader& r, ReadMode mode, ProjectData& t, ReadResult& res)
+{
+    r.beginLine(1);
+    t.geometryDone = r.integer();
+    t.loadsDone = r.integer();
+    t.bearingsDone = r.integer();
+    t.arrangement = r.integer();
+    t.loadCount = r.integer(0, 6);  // the arrays hold six loading points
+    t.hasGearLoads = r.integer();
+    t.obliqueBearings = r.integer();
+    t.span = r.number();
+    t.speed = r.number();
+    t.coaxialLoad = r.number();
+    t.clearanceS = r.integer();
+    r.endLine();
+
+    r.beginLine(2);
+    t.sectionCount = r.integer(INT16_MIN, 6);  // six section slots
+    r.integer();  // reserved
+    t.clearanceT = r.integer();
+    r.number();  // placeholder
+    r.endLine();
+
+    r.beginLine(3);
+    if (isMain(mode)) {
+        // Older programs left large values here; they mean "no marker, no kinds".
+        const double a = r.number();
+        t.formatMarker = a > 1000 ? Integer{0} : r.toInteger(a);
+        const double b = r.number();
+        t.bearingKindS = b > 1000 ? Integer{0} : r.toInteger(b);
+        const double c = r.number();
+        t.bearingKindT = c > 1000 ? Integer{0} : r.toInteger(c);
+    } else {
+        t.formatMarker = r.integer();
+        t.bearingKindS = r.integer();
+        t.bearingKindT = r.integer();
+    }
+    for (int k = 0; k < 4; ++k)
+        r.number();  // placeholders
+    const double f = r.number();
+    if (mode == ReadMode::MainExchangeFile || mode == ReadMode::LixMod)
+        t.dataComplete = r.toInteger(f);
+    else if (mode == ReadMode::MainDataFile)
+        t.dataComplete = 1;
+    r.endLine();
+
+    for (int i = 9; i <= 14; ++i) {
+        r.beginLine(i - 5);
+        t.sectionZ[i] = r.number();
+        r.endLine();
+    }
+    for (int i = 1; i <= 6; ++i) {
+        r.beginLine(9 + i);
+        t.loadKind[i] = r.integer();
+        r.endLine();
+    }
+    for (int i = 1; i <= 16; ++i) {
+        r.beginLine(15 + i);
+        t.bearingData[i] = r.number();
+        r.endLine();
+    }
+    for (int n = 1; n <= 42; ++n) {
+        r.beginLine(31 + n);
+        t.loadParam[n] = r.number();
+        t.loadComp[n] = r.number();
+        r.endLine();
+    }
+
+    r.beginLine(74);
+    t.bearingName[1] = r.text();
+    t.bearingName[2] = r.text();
+    t.sigla = r.text();
+    r.text();  // placeholder
+    t.arrangementText = r.text();
+    r.endLine();
+
+    r.beginLine(75);
+    for (int k = 0; k < 8; ++k)
+        r.text();  // placeholders
+    r.endLine();
+
+    res.noVariableBlock = r.atEnd() ? 1 : 0;
+    res.tableMarker = 0;
+    if (!res.noVariableBlock) {
+        r.beginLine(76);
+        t.variableCount = r.integer();
+        t.variableIndex1 = r.integer(0, 6);  // numbers of loading points
+        t.variableIndex2 = r.integer(0, 6);
+        t.tableState = r.integer();
+        t.reservedV5 = r.integer();
+        t.requiredLife = r.number();
+        t.variableRatio = r.number();
+        t.angleStep = r.integer();
+        t.baseRotation = r.integer();
+        t.directionState = r.integer();
+        r.endLine();
+
+        r.beginLine(77);
+        t.reservedV6 = r.number();
+        res.tableMarker = r.integer();
+        for (int k = 0; k < 4; ++k)
+            r.number();  // placeholders
+        for (int k = 0; k < 3; ++k)
+            r.text();  // placeholders
+        r.endLine();
+
+        for (int j = 0; j <= 73; ++j) {
+            r.beginLine(78 + j);
+            t.varLoad1[j] = r.number();
+            t.varLoad2[j] = r.number();
+            r.endLine();
+        }
+        if (r.atEnd()) {
+            // A file that ends after the loads: the lives stay 0.
+            t.varLifeS.fill(0);
+            t.varLifeT.fill(0);
+        } else {
+            for (int j = 0; j <= 73; ++j) {
+                r.beginLine(152 + j);
+                t.varLifeS[j] = r.number();
+                t.varLifeT[j] = r.number();
+                r.endLine();
+            }
+            if (!r.atEnd())
+                fail(226, 0, "righe in eccesso dopo la fine dei dati", "extra lines after the end of the data");
+        }
+    }
+
+    // Tables are valid only under the table marker.
+    if (res.tableMarker != kTableMarker) {
+        t.tableState = 0;
+        t.varLoad1.fill(0);
+        t.varLoad2.fill(0);
+        t.varLifeS.fill(0);
+        t.varLifeT.fill(0);
+    }
+
+    // Clearance classes outside 2..4: "not given" in Lix, "normal" in the child programs.
+    const Integer fallback = isMain(mode) ? 0 : 2;
+    if (t.clearanceS < 2 || t.clearanceS > 4)
+        t.clearanceS = fallback;
+    if (t.clearanceT < 2 || t.clearanceT > 4)
+        t.clearanceT = fallback;
+
+    // Older files carry neither the arrangement text nor the bearing kinds.
+    if (isMain(mode) && t.formatMarker != kFormatMarker) {
+        if (t.arrangement >= 0 && t.arrangement <= 5)
+            t.arrangementText = arrangementTextOf(t.arrangement);
+        deriveBearingKinds(t);
+    }
+}
+
+std::string tooLarge()
+{
+    return "File troppo grande per un file di dati (oltre " + std::to_string(kMaxDataFileSize / 1024) +
+           " kB) - File too large for a data file (over " + std::to_string(kMaxDataFileSize / 1024) + " kB)";
+}
+
+} // namespace
+
+// ---- Public interface ---------------------------------------------------------
+
+FileResult formatDataText(const ProjectData& d, Integer completeness, std::string& text)
+{
+    text.clear();
+    LineWriter w;
+
+    // 1: general data
+    w.integer(d.geometryDone);
+    w.integer(d.loadsDone);
+    w.integer(d.bearingsDone);
+    w.integer(d.arrangement);
+    w.integer(d.loadCount);
+    w.integer(d.hasGearLoads);
+    w.integer(d.obliqueBearings);
+    w.number(d.span);
+    w.number(d.speed);
+    w.number(d.coaxialLoad);
+    w.integer(d.clearanceS);
+    w.endLine();
+    // 2
+    w.integer(d.sectionCount);
+    w.integer(0);
+    w.integer(d.clearanceT);
+    w.number(0);
+    w.endLine();
+    // 3: format marker, bearing kinds, completeness
+    w.integer(d.formatMarker);
+    w.integer(d.bearingKindS);
+    w.integer(d.bearingKindT);
+    for (int k = 0; k < 4; ++k)
+        w.number(0);
+    w.number(completeness);
+    w.endLine();
+    // 4-9: sections
+    for (int i = 9; i <= 14; ++i) {
+        w.number(d.sectionZ[i]);
+        w.endLine();
+    }
+    // 10-15: kinds of the loading points
+    for (int i = 1; i <= 6; ++i) {
+        w.integer(d.loadKind[i]);
+        w.endLine();
+    }
+    // 16-31: bearings
+    for (int i = 1; i <= 16; ++i) {
+        w.number(d.bearingData[i]);
+        w.endLine();
+    }
+    // 32-73: parameters and components of the loading points
+    for (int n = 1; n <= 42; ++n) {
+        w.number(d.loadParam[n]);
+        w.number(d.loadComp[n]);
+        w.endLine();
+    }
+    // 74-75: texts
+    w.text(d.bearingName[1], kNameS);
+    w.text(d.bearingName[2], kNameT);
+    w.text(d.sigla, kSigla);
+    w.text(std::string(), kPlaceholder);
+    w.text(d.arrangementText, kArrangementText);
+    w.endLine();
+    for (int k = 0; k < 8; ++k)
+        w.text(std::string(), kPlaceholder);
+    w.endLine();
+
+    // 76-225: variable-load block
+    if (d.variableCount != 0) {
+        w.integer(d.variableCount);
+        w.integer(d.variableIndex1);
+        w.integer(d.variableIndex2);
+        w.integer(d.tableState);
+        w.integer(d.reservedV5);
+        w.number(d.requiredLife);
+        w.number(d.variableRatio);
+        w.integer(d.angleStep);
+        w.integer(d.baseRotation);
+        w.integer(d.directionState);
+        w.endLine();
+        w.number(d.reservedV6);
+        w.integer(static_cast<Integer>(d.tableState == 2 ? kTableMarker : 0));
+        for (int k = 0; k < 4; ++k)
+            w.number(0);
+        for (int k = 0; k < 3; ++k)
+            w.text(std::string(), kPlaceholder);
+        w.endLine();
+        for (int j = 0; j <= 73; ++j) {
+            w.number(d.varLoad1[j]);
+            w.number(d.varLoad2[j]);
+            w.endLine();
+        }
+        for (int j = 0; j <= 73; ++j) {
+            w.number(d.varLifeS[j]);
+            w.number(d.varLifeT[j]);
+            w.endLine();
+        }
+    }
+
+    if (w.failed())
+        return failure(w.error());
+    text = std::move(w.text());
+    return success();
+}
+
+FileResult writeDataFile(const std::string& path, const ProjectData& d, Integer completeness)
+{
+    std::string text;
+    FileResult r = formatDataText(d, completeness, text);
+    if (!r.ok) {
+        r.message = cannotWrite(path, r.message);
+        return r;
+    }
+    return replaceFile(path, text);
+}
+
+FileResult saveMainDataFile(const std::string& path, ProjectData& d)
+{
+    d.formatMarker = kFormatMarker;
+    return writeDataFile(path, d, 0);
+}
+
+FileResult saveMainExchangeFile(ProjectData& d, const std::string& path)
+{
+    d.formatMarker = kFormatMarker;
+    return writeDataFile(path, d, d.dataComplete);
+}
+
+FileResult writeChildExchangeFile(const ProjectData& d, const std::string& path)
+{
+    return writeDataFile(path, d, d.dataComplete);
+}
+
+ReadResult parseDataText(std::string_view bytes, ReadMode mode, ProjectData& d)
+{
+    ReadResult res;
+    if (bytes.size() > kMaxDataFileSize) {
+        res.message = tooLarge();
+        return res;
+    }
+    if (bytes.find('\0') != std::string_view::npos) {
+        res.message = "Il file non è un file di testo (contiene byte nulli) - Not a text file (contains NUL bytes)";
+        return res;
+    }
+    ProjectData t = d;
+    try {
+        ItemReader reader(bytes);
+        readLayout(reader, mode, t, res);
+    } catch (const ReadError& e) {
+        res.noVariableBlock = 0;
+        res.tableMarker = 0;
+        res.message = e.message;
+        return res;
+    }
+    d = std::move(t);
+    res.ok = true;
+    return res;
+}
+
+ReadResult readDataFile(const std::string& path, ReadMode mode, ProjectData& d)
+{
+    ReadResult res;
+    const std::string head = "File \"" + path + "\": ";
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        res.message = head + "non trovato - not found";
+        return res;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        res.message = head + "non è un file di dati - not a data file";
+        return res;
+    }
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        const std::string why = reason(errno);
+        res.message = head + "non leggibile (" + why + ") - cannot be read (" + why + ")";
+        return res;
+    }
+    std::string bytes;
+    char buf[8192];
+    bool bad = false;
+    for (;;) {
+        const std::size_t n = std::fread(buf, 1, sizeof buf, f);
+        bytes.append(buf, n);
+        if (bytes.size() > kMaxDataFileSize)
+            break;
+        if (n < sizeof buf) {
+            bad = std::ferror(f) != 0;
+            break;
+        }
+    }
+    std::fclose(f);
+    if (bad) {
+        res.message = head + "errore di lettura - read error";
+        return res;
+    }
+    if (bytes.size() > kMaxDataFileSize) {
+        res.message = head + tooLarge();
+        return res;
+    }
+    res = parseDataText(bytes, mode, d);
+    if (!res.ok)
+        res.message = head + res.message;
+    return res;
+}
+
+bool tablesIncomplete(const ProjectData& d)
+{
+    for (int j = 0; j <= 73; ++j) {
+        if (d.varLoad1[j] == 0 || (d.variableCount == 2 && d.varLoad2[j] == 0) || d.varLifeS[j] == 0 ||
+            d.varLifeT[j] == 0)
+            return true;
+    }
+    return false;
+}
+
+FileResult deleteExchangeFile(const std::string& path)
+{
+    if (std::remove(path.c_str()) == 0 || errno == ENOENT)
+        return success();
+    const std::string why = reason(errno);
+    return failure("Impossibile cancellare il file \"" + path + "\": " + why + " - Cannot delete the file \"" +
+                   path + "\": " + why);
+}
+
+} // namespace lix
