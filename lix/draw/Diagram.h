@@ -1,0 +1,73 @@
+// Load diagrams: admissible variable radial load over the angle, on a logarithmic scale, on screen and paper.
+#pragma once
+
+#include "LixState.h"
+#include "ProjectData.h"
+#include "Surface.h"
+
+#include <functional>
+
+namespace lix {
+
+// Label of the grid line at log10 L = j / 10: the preferred number of the R10
+// series (1; 1.25; 1.6; 2; 2.5; 3.15; 4; 5; 6.3; 8 times a power of ten).
+// Indices 0..15 are rounded to one decimal (1.3, 3.2, 12.5, 31.5), higher ones
+// to whole numbers; below 0 the series goes on with two significant digits
+// (0.8, 0.63, ..., 0.13, 0.1, 0.08, ...).
+double r10Label(int j);
+
+// Logarithmic load axis of one diagram: the box spans log10 L from t to u.
+struct LoadAxis {
+    double t = 0;
+    double u = 0;
+    int gridLines = 0;   // inner horizontal lines, every tenth of a decade
+    int firstLabel = 0;  // tenth-of-decade index of the bottom edge
+    int lastLabel = 0;   // index of the top inner line
+    // Height of a load in the box (0 .. 350).
+    double y(double load) const;
+    // Height of the n-th line above the bottom edge.
+    double lineY(int n) const;
+};
+
+// Axis for the smallest and largest load of the table drawn (both > 0).
+LoadAxis loadAxis(double lmin, double lmax);
+
+// Smallest and largest entry of the table of diagram 1 (varLoad1) or 2
+// (varLoad2): indices 0..73, or 0..36 when directionState is 0. Throws
+// std::domain_error when an entry is 0 or less, or not finite: it has no place
+// on a logarithmic axis.
+void diagramRange(const ProjectData& d, int which, double& lmin, double& lmax);
+
+// Printed layouts: one diagram in the larger layout, or two one above the other.
+UserScale printedDiagramScale(int which, bool twoDiagrams);
+UserScale screenDiagramScale();
+
+// Draws diagram 1 or 2 on the screen (clears it) or on the printed page under
+// way, in the scale already set for the printer.
+void drawDiagramScreen(LixState& st, int which);
+void drawDiagramPrinted(LixState& st, int which);
+
+// Screen diagram: the first, or the second when pendingStep is not 0 (a key
+// after the first). After the first of two, pendingStep := 1; after the last,
+// commandCode and pendingStep := 0.
+void sDiagrVid(LixState& st);
+
+// Printed diagrams: one page with its header, frame and rules and the diagram
+// of each variable-load point; ends the page and shows the menu.
+void sDiagrSt(LixState& st);
+
+// The diagram command (code 68). With variableCount 0 it shows the menu. Else
+// it runs the calculation and sets up the screen page; when the required life
+// cannot be reached (tableState < 0) it sets commandCode to 0, calls
+// requiredLifePrompt (when given) and returns true, so that a caller without a
+// callback shows the prompt itself. Otherwise it offers "1" screen / "2" printer
+// and returns false; commandCode stays 68. Calculation faults propagate.
+bool sDiagrChoice(LixState& st,
+                  const std::function<void(LixState&)>& requiredLifePrompt = {});
+
+// A key while the choice is shown (commandCode 68): "1" hides the menu and
+// draws the first diagram on the screen; "2" hides the menu, sets commandCode
+// to 0 and prints the diagrams. Returns false for any other key (ignored).
+bool sDiagrChoiceKey(LixState& st, int key);
+
+} // namespace lix
