@@ -167,7 +167,7 @@ void diagramRange(const ProjectData& d, int which, double& lmin, double& lmax)
     lmin = lmax = L[0];
     for (int j = 0; j <= last; ++j) {
         if (!(L[j] > 0) || !std::isfinite(L[j]))
-            throw std::domain_error("load diagram: table entry not above 0");
+            throw std::runtime_error("load diagram: table entry not above 0");
         lmin = fMin(lmin, L[j]);
         lmax = fMax(lmax, L[j]);
     }

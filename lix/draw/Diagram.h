@@ -34,7 +34,7 @@ LoadAxis loadAxis(double lmin, double lmax);
 
 // Smallest and largest entry of the table of diagram 1 (varLoad1) or 2
 // (varLoad2): indices 0..73, or 0..36 when directionState is 0. Throws
-// std::domain_error when an entry is 0 or less, or not finite: it has no place
+// std::runtime_error when an entry is 0 or less, or not finite: it has no place
 // on a logarithmic axis.
 void diagramRange(const ProjectData& d, int which, double& lmin, double& lmax);
 

@@ -66,12 +66,12 @@ void angleArc(Surface& s, double q, double a)
 SchemaGeometry schemaGeometry(const ProjectData& d)
 {
     if (d.loadCount < 1 || d.loadCount > 6)
-        throw std::domain_error("schema: no loading points");
+        throw std::runtime_error("schema: no loading points");
     SchemaGeometry g;
     g.zmin = fMin(0, d.param(1, 1));
     g.zmax = fMax(d.span, d.param(d.loadCount, 1));
     if (!(g.zmax - g.zmin > 0) || !std::isfinite(g.zmax - g.zmin))
-        throw std::domain_error("schema: shaft of no length");
+        throw std::runtime_error("schema: shaft of no length");
     g.g = 250 / (g.zmax - g.zmin);
     return g;
 }

@@ -18,7 +18,7 @@ struct SchemaGeometry {
     double xT(double span) const { return xS() + span * g; }
 };
 
-// Throws std::domain_error when loadCount is outside 1..6 or the side view has
+// Throws std::runtime_error when loadCount is outside 1..6 or the side view has
 // no length (span and every abscissa 0): there is nothing to scale.
 SchemaGeometry schemaGeometry(const ProjectData& d);
 

@@ -155,8 +155,8 @@ TEST(Diagram, TableWithoutLogarithmIsRefused)
     LixState st(shell);
     setTables(st.data, 500, 3000);
     st.data.varLoad1[50] = 0;
-    EXPECT_THROW(sDiagrVid(st), std::domain_error);
-    EXPECT_THROW(sDiagrSt(st), std::domain_error);
+    EXPECT_THROW(sDiagrVid(st), std::runtime_error);
+    EXPECT_THROW(sDiagrSt(st), std::runtime_error);
     EXPECT_FALSE(st.printer.hasOpenPage());
     EXPECT_TRUE(st.printer.pages().empty());
     // Only the base direction was swept: the opposite half is not looked at.

@@ -227,10 +227,10 @@ TEST(Schema, AxesAndArrowheadDirections)
 TEST(Schema, NothingToScaleIsAnError)
 {
     ProjectData empty;
-    EXPECT_THROW(drawn(empty), std::domain_error);
+    EXPECT_THROW(drawn(empty), std::runtime_error);
     ProjectData flat;
     setPoints(flat, 0, {{0, 0}});
-    EXPECT_THROW(drawn(flat), std::domain_error);
+    EXPECT_THROW(drawn(flat), std::runtime_error);
 }
 
 TEST(Schema, ScreenCommand)
