@@ -55,7 +55,13 @@ public:
                  std::to_string(line_) + ": invalid number (infinite or undefined)");
             return;
         }
-        item(fileNumberText(v));
+        // At 15 digits the largest Doubles would round above the range and
+        // could not be read back: write the largest 15-digit value instead.
+        constexpr double kLargest15Digits = 1.79769313486231e308;
+        if (std::fabs(v) > kLargest15Digits)
+            item(v < 0 ? "-1.79769313486231E+308" : "1.79769313486231E+308");
+        else
+            item(fileNumberText(v));
     }
 
     void text(const std::string& utf8, const TextField& field)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -238,6 +239,24 @@ TEST(DataFileWrite, ItemsNumbersAndLineEnds)
     EXPECT_EQ(ls[76], "0,12345,0,0,0,0,\"\",\"\",\"\"");
     d.tableState = -1;
     EXPECT_EQ(lines(format(d))[76], "0,0,0,0,0,0,\"\",\"\",\"\"");
+}
+
+// Numbers at the ends of the Double range come back readable: the largest
+// Double written with 15 digits would round above the range.
+TEST(DataFileWrite, ExtremeNumbersReadBack)
+{
+    const double cases[] = {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+                            std::numeric_limits<double>::denorm_min(), -1.5e-310, 1.79769313486231e308};
+    for (double v : cases) {
+        ProjectData d;
+        d.formatMarker = kFormatMarker;
+        d.span = v;
+        ProjectData back;
+        const ReadResult r = parseDataText(format(d), ReadMode::MainDataFile, back);
+        ASSERT_TRUE(r.ok) << v << ": " << r.message;
+        EXPECT_EQ(format(back), format(d)) << v;
+        EXPECT_LE(std::fabs(back.span - v), std::fabs(v) * 1e-14) << v;
+    }
 }
 
 TEST(DataFileWrite, RefusesTextsTheFileCannotCarry)
