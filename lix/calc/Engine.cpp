@@ -86,7 +86,9 @@ void polar(double x, double y, double& magnitude, double& direction)
         return;
     }
     magnitude = chk(std::sqrt(x * x + y * y), "conversione polare");
-    direction = fat(dv(y, x, "conversione polare"));
+    const double q = dv(y, x, "conversione polare");
+    // arctan(+-0) is +-0: a load along its own radius needs no arctangent
+    direction = q == 0 ? q * kDegreesPerRadian : fat(q);
     if (x < 0)
         direction = direction + 180;
 }
@@ -116,15 +118,40 @@ struct PowMemo {
     double value = 0;
 };
 
+// How much of an evaluation is wanted. The search for the admissible load
+// only asks whether a life falls short of the required life: there the lives
+// are not stored (shortfall_ gives the answer) and the directions of the
+// bearing loads, which no later step reads, are left out.
+enum class Evaluation { Full, ShortfallOnly };
+
+// Equivalent loads of one bearing below which its life surely reaches the
+// required life, and above which it surely falls short.
+struct LifeLimits {
+    bool ready = false;
+    bool usable = false;
+    double passAtMost = 0;
+    double failAtLeast = 0;
+};
+
 class Calculation {
 public:
-    Calculation(ProjectData& d, CalcResults& r) : d_(d), r_(r) {}
+    Calculation(ProjectData& d, CalcResults& r)
+        : d_(d), r_(r), param_(&d.loadParam[1]), comp_(&d.loadComp[1]), bearing_(&d.bearingData[1]),
+          result_(&r.resultSet[1])
+    {
+    }
 
     void run();
     bool descriptionDue() const { return descriptionDue_; }
 
 private:
-    double& R(int s, int block = kConventionalBlock) { return r_.resultSet[s + block]; }
+    // Element access in the numbering of the data set. The indices come from
+    // loops bounded by loadCount (checked at the start) and from constants,
+    // so the range checks of the arrays are not repeated in the inner loops.
+    double& R(int s, int block = kConventionalBlock) { return result_[s + block - 1]; }
+    double& P(int i, int p) { return param_[i + 6 * (p - 1) - 1]; }
+    double& K(int i, int p) { return comp_[i + 6 * (p - 1) - 1]; }
+    double B(int b, int s) const { return bearing_[b + 2 * (s - 1) - 1]; }
 
     void checkIndices() const;
     void resolvePoints(bool resolveGears);
@@ -139,6 +166,8 @@ private:
     void axialShares();
     void obliqueAxialLoads(int block);
     void evaluateBlock(int block);
+    double life(double C, double Fq, double p, bool sideOnly);
+    bool fallsShort(int b, double Fq, double p);
     void reactionCentres();
     void sweep();
     void admissibleLoad(int j, double w);
@@ -148,6 +177,13 @@ private:
 
     ProjectData& d_;
     CalcResults& r_;
+    double* param_;
+    double* comp_;
+    const double* bearing_;
+    double* result_;
+    Evaluation mode_ = Evaluation::Full;
+    bool shortfall_ = false;
+    std::array<LifeLimits, 3> limits_{};
     double sumFx_ = 0;
     double sumFy_ = 0;
     bool descriptionDue_ = false;
@@ -171,24 +207,24 @@ void Calculation::checkIndices() const
 // Cylindrical gear (kind 1) and bevel gear (kind 2).
 void Calculation::resolveGear(int i)
 {
-    const double Kt = d_.comp(i, 2);
-    const double alfaT = d_.param(i, 5);
-    const double beta = d_.param(i, 6);
-    const double delta = d_.loadKind[i] == LoadBevelGear ? d_.param(i, 7) : 0.0;
+    const double Kt = K(i, 2);
+    const double alfaT = P(i, 5);
+    const double beta = P(i, 6);
+    const double delta = d_.loadKind[i] == LoadBevelGear ? P(i, 7) : 0.0;
     const double A = chk(std::fabs(Kt) * ftn(alfaT), "ruota dentata: Kr");
     const double B = chk(Kt * ftn(beta), "ruota dentata: Ka");
-    d_.comp(i, 1) = chk(A * fcs(delta) - B * fsn(delta), "ruota dentata: Kr");
-    d_.comp(i, 3) = chk(A * fsn(delta) + B * fcs(delta), "ruota dentata: Ka");
+    K(i, 1) = chk(A * fcs(delta) - B * fsn(delta), "ruota dentata: Kr");
+    K(i, 3) = chk(A * fsn(delta) + B * fcs(delta), "ruota dentata: Ka");
 }
 
 // Worms (kinds 3, 5) and worm wheels (kinds 4, 6).
 void Calculation::resolveWorm(int i)
 {
     const int kind = d_.loadKind[i];
-    const double Kt = d_.comp(i, 2);
-    const double alfaN = d_.param(i, 5);
-    const double beta = d_.param(i, 6);
-    const double eta = d_.param(i, 7);
+    const double Kt = K(i, 2);
+    const double alfaN = P(i, 5);
+    const double beta = P(i, 6);
+    const double eta = P(i, 7);
     const bool worm = kind == LoadDrivingWorm || kind == LoadDrivenWorm;
     const double gamma = worm ? 90 - std::fabs(beta) : std::fabs(beta);
     // Friction angle from the efficiency of the pair.
@@ -202,18 +238,18 @@ void Calculation::resolveWorm(int i)
     const double Ka = chk(Kt * ftn(betaStar), "vite: Ka");
     const double q = dv(ftn(alfaN), fcs(gamma), "vite: Kr");
     const double Kr = chk(q * (worm ? std::fabs(Ka) : std::fabs(Kt)), "vite: Kr");
-    d_.comp(i, 1) = Kr;
-    d_.comp(i, 3) = Ka;
+    K(i, 1) = Kr;
+    K(i, 3) = Ka;
 }
 
 // Fx, Fy, Mx, My of point i from Kr, Kt, Ka, alfa_k and the diameter.
 void Calculation::resolveForces(int i)
 {
-    const double Kr = d_.comp(i, 1);
-    const double Kt = d_.comp(i, 2);
-    const double Ka = d_.comp(i, 3);
-    const double alfa = d_.param(i, 2);
-    const double D = d_.param(i, 4);
+    const double Kr = K(i, 1);
+    const double Kt = K(i, 2);
+    const double Ka = K(i, 3);
+    const double alfa = P(i, 2);
+    const double D = P(i, 4);
     PointMemo& m = memo_[static_cast<std::size_t>(i)];
     const std::array<std::uint64_t, 5> in{bitsOf(Kr), bitsOf(Kt), bitsOf(Ka), bitsOf(alfa), bitsOf(D)};
     if (!m.valid || m.in != in) {
@@ -240,10 +276,10 @@ void Calculation::resolveForces(int i)
         m.in = in;
         m.valid = true;
     }
-    d_.comp(i, 4) = m.Fx;
-    d_.comp(i, 5) = m.Fy;
-    d_.comp(i, 6) = m.Mx;
-    d_.comp(i, 7) = m.My;
+    K(i, 4) = m.Fx;
+    K(i, 5) = m.Fy;
+    K(i, 6) = m.Mx;
+    K(i, 7) = m.My;
 }
 
 void Calculation::resolvePoints(bool resolveGears)
@@ -254,7 +290,7 @@ void Calculation::resolvePoints(bool resolveGears)
         const int kind = d_.loadKind[i];
         const bool gearOrWorm = kind >= LoadCylindricalGear && kind <= LoadDrivingWormWheel;
         if (gearOrWorm && resolveGears) {
-            d_.comp(i, 2) = dv(2000 * d_.param(i, 3), d_.param(i, 4), "Kt = 2000 Mt / D");
+            K(i, 2) = dv(2000 * P(i, 3), P(i, 4), "Kt = 2000 Mt / D");
             if (kind <= LoadBevelGear)
                 resolveGear(i);
             else
@@ -262,9 +298,9 @@ void Calculation::resolvePoints(bool resolveGears)
         }
         if (!gearOrWorm || resolveGears)
             resolveForces(i);
-        fa = fa + d_.comp(i, 3);
-        fx = fx + d_.comp(i, 4);
-        fy = fy + d_.comp(i, 5);
+        fa = fa + K(i, 3);
+        fx = fx + K(i, 4);
+        fy = fy + K(i, 5);
     }
     r_.totalAxialLoad = chk(fa, "carico assiale totale");
     sumFx_ = chk(fx, "somma dei carichi");
@@ -312,9 +348,9 @@ void Calculation::bearingLoads(int block)
     const double L = chk(d_.span + lS + lT, "campata effettiva");
     double rtx = 0, rty = 0;
     for (int i = 1; i <= d_.loadCount; ++i) {
-        const double arm = d_.param(i, 1) + lS;
-        rtx = rtx + dv(d_.comp(i, 4) * arm + d_.comp(i, 6), L, "campata effettiva nulla");
-        rty = rty + dv(d_.comp(i, 5) * arm + d_.comp(i, 7), L, "campata effettiva nulla");
+        const double arm = P(i, 1) + lS;
+        rtx = rtx + dv(K(i, 4) * arm + K(i, 6), L, "campata effettiva nulla");
+        rty = rty + dv(K(i, 5) * arm + K(i, 7), L, "campata effettiva nulla");
     }
     chk(rtx, "carico su T");
     chk(rty, "carico su T");
@@ -373,8 +409,8 @@ void Calculation::axialShares()
 // loads that follow from them and from the external axial load.
 void Calculation::obliqueAxialLoads(int block)
 {
-    const double fiS = dv(d_.bearing(1, 3) * R(FrS, block), d_.bearing(1, 5), "forza assiale indotta in S");
-    const double fiT = dv(d_.bearing(2, 3) * R(FrT, block), d_.bearing(2, 5), "forza assiale indotta in T");
+    const double fiS = dv(B(1, 3) * R(FrS, block), B(1, 5), "forza assiale indotta in S");
+    const double fiT = dv(B(2, 3) * R(FrT, block), B(2, 5), "forza assiale indotta in T");
     R(FiS, block) = fiS;
     R(FiT, block) = fiT;
     const double fa = r_.totalAxialLoad;
@@ -403,7 +439,8 @@ void Calculation::obliqueAxialLoads(int block)
 // Directions, axial loads, equivalent loads and lives of one block.
 void Calculation::evaluateBlock(int block)
 {
-    directions(block);
+    if (mode_ == Evaluation::Full)
+        directions(block);
     if (d_.arrangement == ArrangementPlain)
         return;
     if (d_.obliqueBearings == 1) {
@@ -416,8 +453,8 @@ void Calculation::evaluateBlock(int block)
         const double Fr = R(FrS + (b - 1), block);
         const double Fa = R(FaS + (b - 1), block);
         const double Kz = R(KzS + (b - 1));
-        const double p = d_.bearing(b, 1) != 0 ? 10.0 / 3.0 : 3.0;
-        const double C0 = d_.bearing(b, 8);
+        const double p = B(b, 1) != 0 ? 10.0 / 3.0 : 3.0;
+        const double C0 = B(b, 8);
         double Y2;
         if (C0 != 0) {
             if (Kz != 0) {
@@ -444,26 +481,68 @@ void Calculation::evaluateBlock(int block)
                 Y2 = 0;
             }
         } else {
-            Y2 = d_.bearing(b, 5);
+            Y2 = B(b, 5);
         }
-        const double Y1 = d_.obliqueBearings == 1 ? 0.0 : d_.bearing(b, 3);
+        const double Y1 = d_.obliqueBearings == 1 ? 0.0 : B(b, 3);
         const double q1 = chk(Fr + Y1 * Fa, "carico equivalente");
-        const double q2 = chk(d_.bearing(b, 4) * Fr + Y2 * Fa, "carico equivalente");
+        const double q2 = chk(B(b, 4) * Fr + Y2 * Fa, "carico equivalente");
         const double Fq = fMax(q1, q2);
         R(FqS + (b - 1), block) = Fq;
-        double life;
-        if (Fq == 0) {
-            // A bearing that carries nothing does not wear out.
-            life = kUnlimitedLife;
-        } else {
-            const double ratio = dv(d_.bearing(b, 2), Fq, "durata");
-            const double pw = chk(std::pow(ratio, p), "durata");
-            const double Lh = dv(pw * 1000000, 60 * d_.speed, "durata");
-            life = Lh > 10000 ? fs4(Lh) : fq0(Lh);
-            chk(life, "durata");
-        }
-        R(LhS + (b - 1), block) = life;
+        if (mode_ == Evaluation::Full)
+            R(LhS + (b - 1), block) = life(B(b, 2), Fq, p, false);
+        else if (fallsShort(b, Fq, p))
+            shortfall_ = true;
     }
+}
+
+// Life in hours as stored: whole hours up to 10000 h, four significant digits
+// above. With `sideOnly` a life far from the required life may be left
+// unrounded, which does not change on which side of it the life lies.
+double Calculation::life(double C, double Fq, double p, bool sideOnly)
+{
+    if (Fq == 0) {
+        // A bearing that carries nothing does not wear out.
+        return kUnlimitedLife;
+    }
+    const double ratio = dv(C, Fq, "durata");
+    const double pw = chk(std::pow(ratio, p), "durata");
+    const double Lh = dv(pw * 1000000, 60 * d_.speed, "durata");
+    const double req = d_.requiredLife;
+    // Four significant digits move a life by less than 0.05 %.
+    if (sideOnly && Lh > 10000 && (Lh >= req * 1.001 || Lh <= req * 0.999))
+        return Lh;
+    return chk(Lh > 10000 ? fs4(Lh) : fq0(Lh), "durata");
+}
+
+// Whether the stored life of bearing b at the equivalent load Fq would be
+// below the required life. The loads at which the life is certainly above
+// (or below) it, with a margin wider than any rounding of the life, are
+// worked out once; only loads between them need the life itself.
+bool Calculation::fallsShort(int b, double Fq, double p)
+{
+    const double C = B(b, 2);
+    LifeLimits& lim = limits_[static_cast<std::size_t>(b)];
+    if (!lim.ready) {
+        lim.ready = true;
+        const double req = d_.requiredLife;
+        const double n = d_.speed;
+        lim.usable = C > 0 && C < 1e100 && n > 0 && n < 1e100 && std::fabs(req) < 1e100;
+        if (lim.usable) {
+            const double k = 60 * n / 1000000;
+            const double above = req * 1.001 + 1;  // life surely reaching the required life
+            const double below = req * 0.999 - 1;  // life surely short of it
+            lim.passAtMost = above > 0 ? C / std::pow(above * k, 1 / p) * (1 - 1e-9) : HUGE_VAL;
+            lim.failAtLeast = below > 0 ? C / std::pow(below * k, 1 / p) * (1 + 1e-9) : HUGE_VAL;
+        }
+    }
+    // Within these bounds the life itself could not fault either.
+    if (lim.usable && Fq > 0 && Fq >= C * 1e-30) {
+        if (Fq <= lim.passAtMost)
+            return false;
+        if (Fq >= lim.failAtLeast)
+            return true;
+    }
+    return life(C, Fq, p, true) < d_.requiredLife;
 }
 
 // Reaction centres shifted by the direction of each bearing's own load,
@@ -486,10 +565,10 @@ void Calculation::reactionCentres()
             const double Fr = R(FrS + (b - 1), kCentresBlock);
             double c;
             if (Fr < 0.1) {
-                c = d_.bearing(b, 6);
+                c = B(b, 6);
             } else {
                 const double Fa = R(FaS + (b - 1), kCentresBlock);
-                c = chk(d_.bearing(b, 7) / 2 * fsn(fat(dv(Fa, Fr, "centri di spinta"))), "centri di spinta");
+                c = chk(B(b, 7) / 2 * fsn(fat(dv(Fa, Fr, "centri di spinta"))), "centri di spinta");
             }
             R(cS + (b - 1), kCentresBlock) = c;
             shift[b] = c;
@@ -516,11 +595,14 @@ void Calculation::singleEvaluation(bool resolveGears)
     if (d_.arrangement == ArrangementPlain) {
         bearingLoads(kConventionalBlock);
         directions(kConventionalBlock);
+        // no lives: they stay 0
+        if (mode_ == Evaluation::ShortfallOnly && 0 < d_.requiredLife)
+            shortfall_ = true;
         return;
     }
     axialShares();
-    R(cS) = d_.bearing(1, 6);
-    R(cT) = d_.bearing(2, 6);
+    R(cS) = B(1, 6);
+    R(cT) = B(2, 6);
     bearingLoads(kConventionalBlock);
     evaluateBlock(kConventionalBlock);
     if (d_.variableCount == 0 &&
@@ -537,7 +619,7 @@ bool Calculation::fullEvaluation()
 {
     if (d_.variableCount == d_.loadCount)
         return false;
-    d_.param(d_.variableIndex1, 2) = 0;
+    P(d_.variableIndex1, 2) = 0;
     singleEvaluation(true);
     FpFlagsScope::check("calcolo");
     return true;
@@ -561,7 +643,7 @@ double Calculation::initialStep()
         w = 0;
     if (w < 1) {
         // Tiny or no fixed radial loads: start from the load ratings instead.
-        const double halfC = fMax(d_.bearing(1, 2), d_.bearing(2, 2)) / 2;
+        const double halfC = fMax(B(1, 2), B(2, 2)) / 2;
         w = 1;
         while (w * 10 < halfC)
             w = w * 10;
@@ -571,9 +653,9 @@ double Calculation::initialStep()
 
 void Calculation::setVariableLoad(double kr1)
 {
-    d_.comp(d_.variableIndex1, 1) = kr1;
+    K(d_.variableIndex1, 1) = kr1;
     if (d_.variableIndex2 != 0)
-        d_.comp(d_.variableIndex2, 1) = chk(kr1 * d_.variableRatio, "carico variabile");
+        K(d_.variableIndex2, 1) = chk(kr1 * d_.variableRatio, "carico variabile");
 }
 
 // Largest load at the angle of index j, to 1 N, at which both lives still
@@ -581,19 +663,23 @@ void Calculation::setVariableLoad(double kr1)
 void Calculation::admissibleLoad(int j, double w)
 {
     const int p1 = d_.variableIndex1;
-    const bool resolveGears = d_.param(p1, 2) == 0;
+    const bool resolveGears = P(p1, 2) == 0;
     double kr = 0;
     setVariableLoad(0);
     double S = w;
     for (;;) {
+        mode_ = Evaluation::ShortfallOnly;
         for (int n = 0; n < 30000; ++n) {
             kr = chk(kr + S, "carico variabile");
             setVariableLoad(kr);
+            shortfall_ = false;
             singleEvaluation(resolveGears);
             FpFlagsScope::check("calcolo");
-            if (R(LhS) < d_.requiredLife || R(LhT) < d_.requiredLife)
+            // LhS < requiredLife or LhT < requiredLife
+            if (shortfall_)
                 break;
         }
+        mode_ = Evaluation::Full;
         if (std::fabs(S - 1) < 0.1) {
             kr = kr - 1;
             setVariableLoad(kr);
@@ -601,7 +687,7 @@ void Calculation::admissibleLoad(int j, double w)
             FpFlagsScope::check("calcolo");
             d_.varLoad1[j] = kr;
             if (d_.variableIndex2 != 0)
-                d_.varLoad2[j] = d_.comp(d_.variableIndex2, 1);
+                d_.varLoad2[j] = K(d_.variableIndex2, 1);
             d_.varLifeS[j] = fq0(R(LhS));
             d_.varLifeT[j] = fq0(R(LhT));
             return;
@@ -617,9 +703,9 @@ void Calculation::sweep()
     const int p1 = d_.variableIndex1;
     const int p2 = d_.variableIndex2;
     for (int p = 1; p <= 3; ++p) {
-        d_.comp(p1, p) = 0;
+        K(p1, p) = 0;
         if (p2 != 0)
-            d_.comp(p2, p) = 0;
+            K(p2, p) = 0;
     }
     if (!fullEvaluation())
         return;
@@ -637,23 +723,23 @@ void Calculation::sweep()
         if (direction == 2) {
             for (int i = 1; i <= d_.loadCount; ++i)
                 if (d_.loadKind[i] >= LoadCylindricalGear && d_.loadKind[i] <= LoadDrivingWormWheel)
-                    d_.param(i, 3) = -d_.param(i, 3);
+                    P(i, 3) = -P(i, 3);
             d_.directionState = 2;
         }
         for (int j = j0; j <= j0 + 36; ++j) {
             const double a = 10 * (j - j0);
-            d_.param(p1, 2) = a;
+            P(p1, 2) = a;
             if (p2 != 0)
-                d_.param(p2, 2) = a;
+                P(p2, 2) = a;
             admissibleLoad(j, w);
         }
     }
     for (int i = 1; i <= d_.loadCount; ++i)
         if (d_.loadKind[i] >= LoadCylindricalGear && d_.loadKind[i] <= LoadDrivingWormWheel)
-            d_.param(i, 3) = -d_.param(i, 3);
-    d_.comp(p1, 1) = 0;
+            P(i, 3) = -P(i, 3);
+    K(p1, 1) = 0;
     if (p2 != 0)
-        d_.comp(p2, 1) = 0;
+        K(p2, 1) = 0;
     d_.directionState = 1;
     fullEvaluation();
     d_.tableState = 2;
