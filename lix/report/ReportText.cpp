@@ -1,0 +1,93 @@
+// Plain-text form of screen pages, and the whole screen report as text for the batch command.
+#include "ReportText.h"
+
+#include "Report.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lix {
+
+namespace {
+
+// Characters (code points) of UTF-8 text.
+std::size_t characterCount(const std::string& s)
+{
+    std::size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+
+} // namespace
+
+std::vector<std::string> displayListText(const std::vector<DrawOp>& ops)
+{
+    std::vector<const DrawOp*> texts;
+    for (const DrawOp& op : ops)
+        if (op.kind == DrawOp::Text && !op.text.empty())
+            texts.push_back(&op);
+    std::stable_sort(texts.begin(), texts.end(), [](const DrawOp* a, const DrawOp* b) { return a->y1 < b->y1; });
+
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < texts.size();) {
+        std::size_t j = i + 1;
+        while (j < texts.size() && texts[j]->y1 - texts[i]->y1 <= 1.0)
+            ++j;
+        std::vector<const DrawOp*> row(texts.begin() + static_cast<long>(i), texts.begin() + static_cast<long>(j));
+        std::stable_sort(row.begin(), row.end(), [](const DrawOp* a, const DrawOp* b) { return a->x1 < b->x1; });
+
+        std::string line;
+        std::size_t width = 0;
+        const DrawOp* prev = nullptr;
+        for (const DrawOp* op : row) {
+            if (!prev || op->x1 - prev->x1 >= 3.0) {
+                const long col = std::lround(std::max(0.0, op->x1) / kTextColumnWidth);
+                const std::size_t target = static_cast<std::size_t>(col);
+                if (prev && width >= target) {
+                    line += ' ';
+                    ++width;
+                } else {
+                    line.append(target - width, ' ');
+                    width = target;
+                }
+            }
+            line += op->text;
+            width += characterCount(op->text);
+            prev = op;
+        }
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        lines.push_back(line);
+        i = j;
+    }
+    return lines;
+}
+
+std::string screenReportText(LixState& s)
+{
+    std::string out;
+    s.commandCode = 86;
+    s.reportPage = 0;
+    s.shell.sLabNo();
+    // A report has at most a handful of screens; the bound only guards the loop.
+    for (int n = 0; n < 100; ++n) {
+        s.shell.sCommNo();
+        s.screen.clear();
+        sVidT(s);
+        if (n > 0)
+            out += "\f\n";
+        std::vector<std::string> lines = displayListText(s.screen.ops());
+        const std::string caption = s.shell.label84Caption();
+        if (lines.empty() && !caption.empty())
+            lines.push_back(caption);  // the required-life prompt
+        for (const std::string& l : lines)
+            out += l + "\n";
+        if (s.commandCode == 0 || !caption.empty())
+            break;
+    }
+    return out;
+}
+
+} // namespace lix

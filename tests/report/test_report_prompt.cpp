@@ -1,0 +1,72 @@
+// The required-life prompt: what an entry does, and how the prompt is opened.
+#include "Report.h"
+#include "ReportFixtures.h"
+
+#include <gtest/gtest.h>
+
+using namespace lix;
+
+TEST(RequiredLifePrompt, EnterReadsTheNumberAndRecalculatesAboveOneTenth)
+{
+    struct Case {
+        const char* typed;
+        bool recalculates;
+        double life;  // the required life afterwards
+    };
+    const double before = testdata::variableUnreachable().requiredLife;
+    const Case cases[] = {
+        {"", false, before},
+        {"0,5", false, before},    // the comma ends the number: 0
+        {"0.1", false, before},    // 0.1 itself gives up
+        {"abc", false, before},
+        {"-5000", false, before},
+        {"0.11", true, 0.11},
+        {"2,5", true, 2},          // only the whole part before the comma
+        {"2500.5", true, 2500.5},
+        {" 3 000", true, 3000},    // blanks are skipped
+        {"5000h", true, 5000},     // any other character ends the number
+    };
+    for (const Case& c : cases) {
+        HeadlessShell shell;
+        LixState s(shell);
+        s.data = testdata::variableUnreachable();
+        sCalcGen(s.data, s.results);
+        ASSERT_EQ(s.data.tableState, -1);
+        s.commandCode = 86;
+        s.reportPage = 4;
+        showRequiredLifePrompt(s);
+
+        requiredLifeEnter(s, c.typed);
+        EXPECT_DOUBLE_EQ(s.data.requiredLife, c.life) << '"' << c.typed << '"';
+        // A new calculation leaves fresh tables behind (those lives are all reachable).
+        EXPECT_EQ(s.data.tableState, c.recalculates ? 2 : -1) << '"' << c.typed << '"';
+        EXPECT_EQ(s.commandCode, 0);
+        EXPECT_EQ(s.reportPage, 0);
+        EXPECT_EQ(shell.menuShown, 1);  // back to the main screen, which hides the prompt
+    }
+}
+
+TEST(RequiredLifePrompt, OpensOnACleanScreenWithItsCaption)
+{
+    HeadlessShell shell;
+    LixState s(shell);
+    s.screen.printAt(0, 10, "something");
+    showRequiredLifePrompt(s);
+    EXPECT_TRUE(s.screen.ops().empty());
+    EXPECT_EQ(shell.label84,
+              "   Durata richiesta eccessiva per i cuscinetti nell'arco di 360°.  Input valore minore o a vuoto per rinuncia.");
+    EXPECT_TRUE(shell.promptVisible);
+}
+
+TEST(RequiredLifePrompt, CalculationFaultLeavesTheReportEnded)
+{
+    HeadlessShell shell;
+    LixState s(shell);
+    s.data = testdata::variableOnePoint();
+    s.data.speed = 0;  // the life formula divides by the speed
+    s.commandCode = 86;
+    s.reportPage = 4;
+    EXPECT_THROW(requiredLifeEnter(s, "4000"), ArithmeticFault);
+    EXPECT_EQ(s.commandCode, 0);
+    EXPECT_EQ(s.reportPage, 0);
+}
