@@ -73,7 +73,8 @@ QPointF toDevice(const UserScale& s, const QRectF& area, double x, double y)
 void paintOps(QPainter& p, const std::vector<DrawOp>& ops, const QRectF& area, double penUnit)
 {
     p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
+    // Crisp one-pixel lines as the layouts were drawn for; smooth text.
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setBackgroundMode(Qt::TransparentMode);
     for (const DrawOp& op : ops) {

@@ -1,0 +1,115 @@
+// A Lix window started in a temporary working directory, past its title panel.
+#pragma once
+
+#include "LixWindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lix {
+
+class WindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        oldDir_ = QDir::currentPath();
+        QDir::setCurrent(dir_.path());
+    }
+    void TearDown() override
+    {
+        w.reset();
+        QDir::setCurrent(oldDir_);
+    }
+
+    // Opens the window and waits until the title panel has gone.
+    void start(Commands c = standardCommands(), int widthPx = 1280, int titleMs = 0)
+    {
+        LixWindow::Options o;
+        o.titleDelayMs = titleMs;
+        o.screenWidthPx = widthPx;
+        w = std::make_unique<LixWindow>(std::move(c), o);
+        w->setExitHandler([this] { ++exits; });
+        w->resize(1280, 1024);
+        w->show();
+        waitForMenu();
+    }
+
+    void waitForMenu()
+    {
+        QElapsedTimer t;
+        t.start();
+        while (w->titleShowing() && t.elapsed() < 5000)
+            QTest::qWait(5);
+        ASSERT_FALSE(w->titleShowing());
+    }
+
+    LixState& st() { return w->state(); }
+    void key(char c) { QTest::keyClick(w->text(88), c); }
+    void key(Qt::Key k) { QTest::keyClick(w->text(88), k); }
+    void enter(int box) { QTest::keyClick(w->text(box), Qt::Key_Return); }
+    void type(int box, const QString& s)
+    {
+        w->text(box)->clear();
+        bool ascii = true;
+        for (QChar c : s)
+            ascii = ascii && c.unicode() < 128;
+        if (ascii)
+            QTest::keyClicks(w->text(box), s);
+        else
+            w->text(box)->insert(s);  // the test library types ASCII only
+    }
+    void clickSurface() { QTest::mouseClick(w.get(), Qt::LeftButton, Qt::NoModifier, QPoint(640, 900)); }
+
+    // Texts on the screen surface, in drawing order.
+    std::vector<std::string> screenTexts() const
+    {
+        std::vector<std::string> out;
+        for (const DrawOp& op : w->state().screen.ops())
+            if (op.kind == DrawOp::Text)
+                out.push_back(op.text);
+        return out;
+    }
+    // The text op with this text, or nullptr.
+    const DrawOp* screenText(const std::string& text) const
+    {
+        for (const DrawOp& op : w->state().screen.ops())
+            if (op.kind == DrawOp::Text && op.text == text)
+                return &op;
+        return nullptr;
+    }
+    bool menuShown() const
+    {
+        for (int n : {1, 2, 3, 4, 5, 7, 8, 9, 10})
+            if (!w->command(n)->isVisible())
+                return false;
+        return true;
+    }
+    bool menuHidden() const
+    {
+        for (int n = 1; n <= 10; ++n)
+            if (w->command(n)->isVisible())
+                return false;
+        return true;
+    }
+    QWidget* focused() const { return w->focusWidget(); }
+
+    QTemporaryDir dir_;
+    QString oldDir_;
+    std::unique_ptr<LixWindow> w;
+    int exits = 0;
+};
+
+} // namespace lix

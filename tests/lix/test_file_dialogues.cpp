@@ -1,0 +1,281 @@
+// The open and save dialogues with real files in a temporary working directory.
+#include "WindowFixture.h"
+
+#include "DataFile.h"
+
+#include <QFile>
+
+namespace lix {
+namespace {
+
+const char* const kOpenPrompt =
+    "   Percorso e nome del file (ad es.: [nome disco]\\directory\\subdirectory\\nome file)";
+const char* const kSavePromptKept =
+    "   Percorso e nome del file (ad es.: [nome disco]\\directory\\subdirectory\\nome file - Click cancella)";
+const char* const kSuffixTooLong = "   -   SUFFISSO DEL FILE TROPPO LUNGO !";
+const char* const kNameTooLong = "             NOME DEL FILE MOLTO LUNGO !  Accorciare";
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A small fixed-load data set.
+ProjectData sample()
+{
+    ProjectData d;
+    d.loadCount = 1;
+    d.arrangement = ArrangementO;
+    d.span = 120;
+    d.speed = 1450;
+    d.coaxialLoad = -250.5;
+    d.clearanceS = 2;
+    d.clearanceT = 3;
+    d.loadParam[1] = 60;
+    d.loadComp[1] = 1500;
+    d.loadComp[7] = 200;
+    d.bearingData[3] = 25500;
+    d.bearingData[4] = 19000;
+    d.bearingData[15] = 13200;
+    d.bearingData[16] = 10000;
+    d.bearingKindS = 1;
+    d.bearingKindT = 1;
+    d.bearingName[1] = "6306";
+    d.bearingName[2] = "6206";
+    d.sigla = "Albero, prova 1";
+    d.arrangementText = arrangementTextOf(ArrangementO);
+    return d;
+}
+
+class FileDialogues : public WindowFixture {
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        ProjectData d = sample();
+        ASSERT_TRUE(saveMainDataFile("albero.dat", d).ok);
+        start();
+    }
+
+    void open(const QString& path)
+    {
+        key('a');
+        type(81, path);
+        enter(81);
+    }
+    void save(const QString& sigla, const QString& path)
+    {
+        key('s');
+        type(82, sigla);
+        enter(82);
+        type(83, path);
+        enter(83);
+    }
+    std::string message() const
+    {
+        const auto t = screenTexts();
+        return t.size() == 1 ? t.front() : "<" + std::to_string(t.size()) + " texts>";
+    }
+};
+
+TEST_F(FileDialogues, OpenReadsTheFileAndEnablesTheOutputCommands)
+{
+    key('a');
+    EXPECT_EQ(st().commandCode, 65);
+    EXPECT_EQ(w->label(81)->text().toStdString(), kOpenPrompt);
+    EXPECT_TRUE(w->text(81)->isVisible());
+    EXPECT_EQ(focused(), w->text(81));
+    type(81, "albero.dat");
+    enter(81);
+    EXPECT_EQ(message(), "I dati sono attivi. E' possibile chiamare il comando desiderato.");
+    EXPECT_DOUBLE_EQ(screenText(message())->y1, 50);
+    EXPECT_EQ(st().data.dataComplete, 1);
+    EXPECT_EQ(st().data.sigla, "Albero, prova 1");
+    EXPECT_EQ(st().data.span, 120);
+    EXPECT_EQ(st().filePath, "albero.dat");
+    EXPECT_EQ(st().fileStep, 0);
+    EXPECT_EQ(w->command(1)->text(), "solo &Carichi fissi");
+    EXPECT_TRUE(menuShown());
+    EXPECT_FALSE(w->text(81)->isVisible());
+    for (int n : {3, 4, 5, 9})
+        EXPECT_TRUE(w->command(n)->isEnabled());
+    EXPECT_EQ(focused(), w->text(88));
+}
+
+TEST_F(FileDialogues, OpenWithABadNameEmptiesTheDataSet)
+{
+    QFile("WXY").open(QIODevice::WriteOnly);
+    open("albero.dat");
+    QFile bad("rotto.dat");
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("1,2,3\r\nciao\r\n");
+    bad.close();
+    for (const QString& path : {QString("manca.dat"), QString("rotto.dat"), QString("sub\\albero.dat")}) {
+        st().data.variableCount = 1;
+        open(path);
+        EXPECT_EQ(message(), "   Nome file errato !") << path.toStdString();
+        EXPECT_EQ(st().data.dataComplete, 0);
+        EXPECT_EQ(st().data.sigla, "");
+        EXPECT_EQ(st().data.variableCount, 0);
+        EXPECT_TRUE(menuShown());
+        EXPECT_FALSE(w->command(4)->isEnabled());
+    }
+    EXPECT_FALSE(QFile::exists("WXY"));
+}
+
+TEST_F(FileDialogues, BackslashesAndSlashesAreDirectorySeparators)
+{
+    QDir().mkpath("prove/sub");
+    QFile::copy("albero.dat", "prove/sub/a.dat");
+    open("prove\\sub\\a.dat");
+    EXPECT_EQ(st().data.dataComplete, 1);
+    open("prove/sub/a.dat");
+    EXPECT_EQ(st().data.dataComplete, 1);
+    open(QDir::current().absoluteFilePath("prove/sub/a.dat"));
+    EXPECT_EQ(st().data.dataComplete, 1);
+}
+
+TEST_F(FileDialogues, EmptyOpenAnswerAndClickInThePathBox)
+{
+    open("albero.dat");
+    key('a');
+    QTest::mouseClick(w->text(81), Qt::LeftButton);
+    EXPECT_EQ(w->label(81)->text().toStdString(), "   Input a casella vuota fa tornare al menu generale");
+    EXPECT_TRUE(w->text(81)->text().isEmpty());
+    enter(81);
+    EXPECT_TRUE(menuShown());
+    EXPECT_EQ(st().data.dataComplete, 0);
+    EXPECT_EQ(st().data.sigla, "Albero, prova 1");  // kept, but the outputs are off
+    EXPECT_FALSE(w->command(3)->isEnabled());
+}
+
+TEST_F(FileDialogues, SaveAfterOpenIsByteIdenticalAndProposesThePath)
+{
+    QDir().mkpath("out");
+    open("albero.dat");
+    key('s');
+    EXPECT_EQ(st().commandCode, 83);
+    EXPECT_EQ(w->label(82)->text().toStdString(), "  SIGLA (Invio se va bene, o correggere e Invio)");
+    EXPECT_EQ(w->text(82)->text(), "Albero, prova 1");
+    EXPECT_EQ(focused(), w->text(82));
+    enter(82);
+    EXPECT_EQ(w->label(83)->text().toStdString(), kSavePromptKept);
+    EXPECT_EQ(w->text(83)->text(), "albero.dat");
+    EXPECT_TRUE(w->label(82)->isVisible());
+    EXPECT_EQ(focused(), w->text(83));
+    type(83, "out\\copia.dat");
+    enter(83);
+    EXPECT_EQ(message(), "I dati sono stati archiviati nel file voluto.");
+    EXPECT_DOUBLE_EQ(screenText(message())->y1, 50);
+    EXPECT_EQ(contents("out/copia.dat"), contents("albero.dat"));
+    EXPECT_EQ(st().fileStep, 0);
+    EXPECT_TRUE(menuShown());
+    EXPECT_FALSE(w->text(83)->isVisible());
+
+    // Over the original file itself.
+    save("Albero, prova 1", "albero.dat");
+    EXPECT_EQ(message(), "I dati sono stati archiviati nel file voluto.");
+    EXPECT_EQ(contents("out/copia.dat"), contents("albero.dat"));
+}
+
+TEST_F(FileDialogues, SiglaPrompts)
+{
+    key('s');
+    EXPECT_EQ(w->label(82)->text().toStdString(), "  SIGLA (Invio a vuoto se non si dà)");
+    EXPECT_EQ(st().fileStep, 1);
+    type(82, "con \"virgolette\"");
+    enter(82);
+    EXPECT_EQ(w->label(82)->text().toStdString(), " Sigla  -   NIENTE VIRGOLETTE !");
+    EXPECT_TRUE(w->text(82)->text().isEmpty());
+    EXPECT_FALSE(w->text(83)->isVisible());
+    QTest::keyClicks(w->text(82), "x");
+    QTest::mouseClick(w->text(82), Qt::LeftButton);
+    EXPECT_TRUE(w->text(82)->text().isEmpty());
+    enter(82);  // an empty sigla is stored empty
+    EXPECT_EQ(st().data.sigla, "");
+    EXPECT_EQ(w->label(83)->text().toStdString(),
+              "   Percorso e nome del file (ad es.: [nome disco]\\directory\\subdirectory\\nome file)");
+    EXPECT_TRUE(w->text(83)->text().isEmpty());
+}
+
+TEST_F(FileDialogues, PathCheckMessages)
+{
+    open("albero.dat");
+    key('s');
+    enter(82);
+    type(83, "C:\\dir\\sub\\albero.data");
+    enter(83);
+    EXPECT_EQ(w->label(83)->text().toStdString(), std::string(kSavePromptKept) + kSuffixTooLong);
+    enter(83);  // once more each time
+    EXPECT_EQ(w->label(83)->text().toStdString(), std::string(kSavePromptKept) + kSuffixTooLong + kSuffixTooLong);
+    EXPECT_EQ(w->text(83)->text(), "C:\\dir\\sub\\albero.data");
+    EXPECT_TRUE(w->text(83)->isVisible());
+
+    type(83, QString(31, 'n') + ".dat");
+    enter(83);
+    EXPECT_EQ(w->label(83)->text().toStdString(), kNameTooLong);
+    type(83, QString(31, 'n') + ".dati");
+    enter(83);
+    EXPECT_EQ(w->label(83)->text().toStdString(), std::string(kNameTooLong) + kSuffixTooLong);
+
+    type(83, "per \"caso\".dat");
+    enter(83);
+    EXPECT_EQ(w->label(83)->text().toStdString(), " Percorso e nome del file   -   NIENTE VIRGOLETTE !");
+    EXPECT_TRUE(w->text(83)->text().isEmpty());
+    QTest::keyClicks(w->text(83), "abc");
+    QTest::mouseClick(w->text(83), Qt::LeftButton);
+    EXPECT_TRUE(w->text(83)->text().isEmpty());
+
+    // Name and suffix within limits, with a drive prefix: written where typed.
+    QDir().mkpath("C:/dir/sub");
+    type(83, "C:\\dir\\sub\\a.b.c");
+    enter(83);
+    EXPECT_EQ(message(), "I dati sono stati archiviati nel file voluto.");
+    EXPECT_EQ(contents("C:/dir/sub/a.b.c"), contents("albero.dat"));
+    EXPECT_EQ(QDir(".").entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"albero.dat"});
+}
+
+TEST_F(FileDialogues, AFailedSaveKeepsThePreviousFileAndTheDataSet)
+{
+    open("albero.dat");
+    const QByteArray before = contents("albero.dat");
+    QDir().mkpath("cartella");
+    struct Case {
+        QString sigla, path;
+    };
+    const std::vector<Case> cases = {
+        {"Albero, prova 1", "manca\\albero.dat"},  // no such directory
+        {"Albero, prova 1", ""},                   // empty path
+        {"Albero, prova 1", "cartella"},           // a directory
+        {"α β", "albero.dat"},                     // a sigla the file cannot carry
+    };
+    for (const Case& c : cases) {
+        save(c.sigla, c.path);
+        EXPECT_EQ(message(), "   Percorso errato !") << c.path.toStdString();
+        EXPECT_DOUBLE_EQ(screenText("   Percorso errato !")->y1, 50);
+        EXPECT_TRUE(menuShown());
+        EXPECT_EQ(st().data.dataComplete, 1);
+        EXPECT_EQ(st().data.span, 120);
+        EXPECT_EQ(contents("albero.dat"), before);
+    }
+    EXPECT_TRUE(QFileInfo("cartella").isDir());
+    EXPECT_FALSE(QFile::exists("manca"));
+}
+
+TEST_F(FileDialogues, AClickOnTheSurfaceAbandonsTheDialogue)
+{
+    key('s');
+    enter(82);
+    EXPECT_TRUE(w->text(83)->isVisible());
+    clickSurface();
+    EXPECT_TRUE(menuShown());
+    for (int n : {81, 82, 83, 84}) {
+        EXPECT_FALSE(w->text(n)->isVisible()) << n;
+        EXPECT_FALSE(w->label(n)->isVisible()) << n;
+    }
+    EXPECT_EQ(focused(), w->text(88));
+}
+
+} // namespace
+} // namespace lix
