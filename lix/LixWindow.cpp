@@ -143,6 +143,7 @@ void LixWindow::createControls()
     text88_ = new QLineEdit(this);
     text88_->setObjectName(QStringLiteral("Text88"));
     text88_->setFrame(false);
+    text88_->setReadOnly(true);  // no text cursor; every key goes to the filter
     text88_->setStyleSheet(QStringLiteral("background: transparent; color: transparent; border: none;"));
     text88_->installEventFilter(this);
 }
