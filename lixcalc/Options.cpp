@@ -1,0 +1,112 @@
+// The command line of LixCalc: one table of options, parsed in one place.
+#include "Options.h"
+
+namespace lix::batch {
+
+const std::vector<OptionSpec>& optionTable()
+{
+    static const std::vector<OptionSpec> table = {
+        {"--help", {}, "show this help and exit",
+         [](Options& o, const std::vector<std::string>&) { o.help = true; }},
+        {"--json", {}, "print the results as one JSON object instead of the text summary",
+         [](Options& o, const std::vector<std::string>&) { o.output = Output::Json; }},
+        {"--save", {"OUT"}, "write the data set as read to OUT in the current file format (upgrades older files)",
+         [](Options& o, const std::vector<std::string>& v) { o.saveTo = v[0]; }},
+    };
+    return table;
+}
+
+CommandLine parseCommandLine(const std::vector<std::string>& args)
+{
+    CommandLine cl;
+    std::string positional;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a.size() > 1 && a[0] == '-') {
+            const OptionSpec* spec = nullptr;
+            for (const OptionSpec& s : optionTable())
+                if (a == s.name)
+                    spec = &s;
+            if (!spec) {
+                cl.error = "unknown option " + a;
+                return cl;
+            }
+            if (i + spec->args.size() >= args.size()) {
+                cl.error = std::string(spec->name) + " needs " + std::to_string(spec->args.size()) + " argument(s)";
+                return cl;
+            }
+            std::vector<std::string> values(args.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                                            args.begin() + static_cast<std::ptrdiff_t>(i + 1 + spec->args.size()));
+            const std::string before = cl.options.dataFile;
+            spec->apply(cl.options, values);
+            if (!before.empty() && cl.options.dataFile != before) {
+                cl.error = "more than one data file";
+                return cl;
+            }
+            i += spec->args.size();
+        } else {
+            if (!positional.empty()) {
+                cl.error = "more than one data file";
+                return cl;
+            }
+            positional = a;
+        }
+    }
+    if (!positional.empty()) {
+        if (!cl.options.dataFile.empty()) {
+            cl.error = "more than one data file";
+            return cl;
+        }
+        cl.options.dataFile = positional;
+    }
+    if (!cl.options.help && cl.options.dataFile.empty()) {
+        cl.error = "no data file given";
+        return cl;
+    }
+    cl.ok = true;
+    return cl;
+}
+
+std::string helpText()
+{
+    std::string t =
+        "Usage: LixCalc [OPTION]... FILE\n"
+        "Reads the Lix data file FILE, runs the general calculation of the shaft\n"
+        "(bearing loads, equivalent loads and lives by the conventional method and,\n"
+        "where it applies, by computed reaction centres; with variable-load points\n"
+        "the 360-degree tables of admissible radial loads) and the bending moments\n"
+        "at the sections of the data set, and prints the results.\n"
+        "\n"
+        "Options:\n";
+    for (const OptionSpec& s : optionTable()) {
+        std::string head = std::string("  ") + s.name;
+        for (const char* a : s.args)
+            head += std::string(" ") + a;
+        if (head.size() < 16)
+            head.append(16 - head.size(), ' ');
+        else
+            head += "\n" + std::string(16, ' ');
+        t += head + s.help + "\n";
+    }
+    t +=
+        "\n"
+        "Output:\n"
+        "  Without --json a plain-text summary with the labels of the Lix reports:\n"
+        "  general data, loading points, bearing data, loads, equivalent loads and\n"
+        "  lives by both methods, bending moments, variable-load tables. Numbers are\n"
+        "  rounded and written as the reports write them (decimal comma).\n"
+        "  With --json one object with the keys ok, error, totalAxialLoad, KzS, KzT,\n"
+        "  conventional, reactionCentres (null unless computed), loadComp (42\n"
+        "  numbers), sections and variable (null with fixed loads only). Loads in N,\n"
+        "  lengths in mm, angles in degrees, lives in hours (1e+30: unlimited),\n"
+        "  moments in N*mm. Numbers read back to the same double.\n"
+        "\n"
+        "Exit status:\n"
+        "  0  success\n"
+        "  1  arithmetic fault in the calculation (\"error\": \"arithmetic\")\n"
+        "  2  data file unreadable, or --save could not write (\"error\": \"file\")\n"
+        "  3  wrong command line\n";
+    return t;
+}
+
+} // namespace lix::batch
