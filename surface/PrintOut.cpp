@@ -132,11 +132,9 @@ PrintOutcome printPages(const PageList& pages, const std::string& label, const s
 
 std::string printOutcomeLine(const PrintOutcome& outcome)
 {
-    std::string line = "   Stampa salvata nel file " + outcome.pdfPath;
+    std::string line = "   Stampa salvata in " + outcome.pdfPath;
     if (!outcome.printerName.empty())
-        line += " e inviata alla stampante " + outcome.printerName;
-    else
-        line += " (nessuna stampante predefinita)";
+        line += " e inviata a " + outcome.printerName;
     return line;
 }
 

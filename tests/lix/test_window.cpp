@@ -543,7 +543,7 @@ TEST_F(Window, PrintingWritesAPdfAndSaysWhere)
     EXPECT_TRUE(f.readAll().contains("/Count 2"));
     ASSERT_EQ(screenTexts().size(), 1u);
     const std::string line = screenTexts().front();
-    EXPECT_EQ(line.rfind("   Stampa salvata nel file ", 0), 0u) << line;
+    EXPECT_EQ(line.rfind("   Stampa salvata in ", 0), 0u) << line;
     EXPECT_NE(line.find(QFileInfo(pdfs.front()).absoluteFilePath().toStdString()), std::string::npos);
     EXPECT_TRUE(menuShown());
     EXPECT_EQ(st().page.st.pageNumber, 2);
