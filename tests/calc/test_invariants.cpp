@@ -165,3 +165,123 @@ TEST(Invariants, SweepTablesOnGeneratedShafts)
     }
     EXPECT_GE(valid, 10);
 }
+
+namespace {
+
+// The admissible-load search written out step by step on fixed-load
+// calculations of the whole shaft: the sweep must give exactly its tables.
+struct StepByStep {
+    const ProjectData& swept;
+    ProjectData base;
+
+    explicit StepByStep(const ProjectData& d) : swept(d), base(d)
+    {
+        base.variableCount = 0;
+        for (int i : {static_cast<int>(d.variableIndex1), static_cast<int>(d.variableIndex2)})
+            if (i != 0)
+                base.comp(i, 1) = base.comp(i, 2) = base.comp(i, 3) = 0;
+    }
+
+    // Conventional lives with the variable load(s) kr at angle a, direction 1 or 2.
+    std::pair<double, double> lives(double kr, double a, int direction) const
+    {
+        ProjectData f = base;
+        f.comp(f.variableIndex1, 1) = kr;
+        f.param(f.variableIndex1, 2) = a;
+        if (f.variableIndex2 != 0) {
+            f.comp(f.variableIndex2, 1) = kr * f.variableRatio;
+            f.param(f.variableIndex2, 2) = a;
+        }
+        if (direction == 2)
+            for (int i = 1; i <= f.loadCount; ++i)
+                if (f.loadKind[i] != LoadGeneric)
+                    f.param(i, 3) = -f.param(i, 3);
+        CalcResults r;
+        sCalcGen(f, r);
+        return {r.resultSet[LhS], r.resultSet[LhT]};
+    }
+
+    double firstStep() const
+    {
+        ProjectData f = base;
+        f.param(f.variableIndex1, 2) = 0;
+        CalcResults r;
+        sCalcGen(f, r);
+        const double half = std::fmax(r.resultSet[FrS], r.resultSet[FrT]) / 2;
+        double w = 10000000;
+        for (int n = 0; n < 999 && w >= 1; ++n) {
+            w /= 10;
+            if (w < half)
+                break;
+        }
+        if (w < 1 || !(w < half)) {
+            const double halfC = std::fmax(swept.bearing(1, 2), swept.bearing(2, 2)) / 2;
+            w = 1;
+            while (w * 10 < halfC)
+                w *= 10;
+        }
+        return w;
+    }
+
+    void check(int j, double w) const
+    {
+        const int direction = j < 37 ? 1 : 2;
+        const double a = 10.0 * (j < 37 ? j : j - 37);
+        const double req = swept.requiredLife;
+        double kr = 0, S = w;
+        for (;;) {
+            for (int n = 0; n < 30000; ++n) {
+                kr += S;
+                const auto l = lives(kr, a, direction);
+                if (l.first < req || l.second < req)
+                    break;
+            }
+            if (std::fabs(S - 1) < 0.1) {
+                kr -= 1;
+                const auto l = lives(kr, a, direction);
+                EXPECT_EQ(swept.varLoad1[j], kr) << "j " << j;
+                EXPECT_EQ(swept.varLifeS[j], fq0(l.first)) << "j " << j;
+                EXPECT_EQ(swept.varLifeT[j], fq0(l.second)) << "j " << j;
+                return;
+            }
+            kr -= S;
+            S /= 10;
+        }
+    }
+};
+
+} // namespace
+
+TEST(Invariants, SweepAgreesWithAStepByStepSearch)
+{
+    std::mt19937 rng(31337);
+    for (int n = 0; n < 6; ++n) {
+        ProjectData d = randomShaft(rng);
+        if (d.arrangement == ArrangementPlain || d.loadCount < 2) {
+            --n;
+            continue;
+        }
+        d.variableCount = static_cast<Integer>(n % 2 == 0 ? 1 : 2);
+        d.variableIndex1 = static_cast<Integer>(d.loadCount);
+        d.variableIndex2 = static_cast<Integer>(d.variableCount == 2 ? 1 : 0);
+        if (d.variableIndex2 == 1) {  // the second point must come after the first
+            d.variableIndex1 = 1;
+            d.variableIndex2 = static_cast<Integer>(d.loadCount);
+        }
+        if (d.variableCount == d.loadCount)
+            d.variableCount = 1, d.variableIndex2 = 0;
+        for (int i : {static_cast<int>(d.variableIndex1), static_cast<int>(d.variableIndex2)})
+            if (i != 0) {
+                d.loadKind[i] = LoadGeneric;
+                d.param(i, 4) = 0;
+            }
+        d.variableRatio = 0.25 + 0.3 * n;
+        d.requiredLife = 300 + 700 * n;
+        CalcResults r;
+        sCalcGen(d, r);
+        const StepByStep ref(d);
+        const double w = ref.firstStep();
+        for (int j = 0; j <= 73; j += (n % 3 == 0 ? 1 : 5))
+            ref.check(j, w);
+    }
+}
