@@ -150,10 +150,10 @@ std::string reason(int err)
     return std::generic_category().message(err);
 }
 
+// `why` is a system reason or a message that already has both languages.
 std::string cannotWrite(const std::string& path, const std::string& why)
 {
-    return "Impossibile scrivere il file \"" + path + "\": " + why + " - Cannot write the file \"" + path +
-           "\": " + why;
+    return "Impossibile scrivere il file \"" + path + "\" - Cannot write the file \"" + path + "\": " + why;
 }
 
 // A name for the temporary file that is unlikely to exist already.
@@ -195,18 +195,21 @@ bool writeAll(int fd, const std::string& bytes)
 FileResult replaceFile(const std::string& path, const std::string& bytes)
 {
     if (path.empty())
-        return failure(cannotWrite(path, "percorso vuoto / empty path"));
+        return failure(cannotWrite(path, "percorso vuoto - empty path"));
     const auto slash = path.rfind('/');
     const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
     if (base.empty() || base == "." || base == "..")
-        return failure(cannotWrite(path, "nome del file mancante / file name missing"));
+        return failure(cannotWrite(path, "nome del file mancante - file name missing"));
 
     // Keep the permissions of a file that is replaced.
     struct stat old {};
     const bool replacing = ::stat(path.c_str(), &old) == 0;
     if (replacing && S_ISDIR(old.st_mode))
         return failure(cannotWrite(path, reason(EISDIR)));
+    // A write-protected file stays protected, although the rename could replace it.
+    if (replacing && ::access(path.c_str(), W_OK) != 0)
+        return failure(cannotWrite(path, reason(errno)));
 
     std::string tmp;
     int fd = -1;

@@ -666,6 +666,9 @@ TEST_F(DataFileDisk, FailedSaveLeavesThePreviousFile)
         EXPECT_FALSE(writeDataFile(file.string(), fullDataSet(), 0).ok);
         fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
         EXPECT_EQ(slurp(file), previous);
+        fs::permissions(file, fs::perms::owner_read, fs::perm_options::replace);  // write-protected file
+        EXPECT_FALSE(writeDataFile(file.string(), fullDataSet(), 0).ok);
+        EXPECT_EQ(slurp(file), previous);
     }
 }
 
