@@ -90,4 +90,12 @@ std::string screenReportText(LixState& s)
     return out;
 }
 
+std::string screenReportText(const ProjectData& data)
+{
+    HeadlessShell shell;
+    LixState s(shell);
+    s.data = data;
+    return screenReportText(s);
+}
+
 } // namespace lix

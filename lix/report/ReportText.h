@@ -27,4 +27,8 @@ std::vector<std::string> displayListText(const std::vector<DrawOp>& ops);
 // The calculation runs on page 1; an ArithmeticFault reaches the caller.
 std::string screenReportText(LixState& s);
 
+// The same for a data set alone, with a program state of its own that no
+// window shows (the batch command).
+std::string screenReportText(const ProjectData& data);
+
 } // namespace lix
