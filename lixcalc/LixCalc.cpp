@@ -4,6 +4,7 @@
 #include "CalcRun.h"
 #include "DataFile.h"
 #include "JsonOutput.h"
+#include "ReportText.h"
 #include "TextSummary.h"
 
 namespace lix::batch {
@@ -50,6 +51,9 @@ int runLixCalc(const Options& o, std::ostream& out, std::ostream& err)
         break;
     case Output::Summary:
         out << textSummary(d, run);
+        break;
+    case Output::Report:
+        out << screenReportText(d);
         break;
     }
     return kExitOk;

@@ -10,6 +10,11 @@ const std::vector<OptionSpec>& optionTable()
          [](Options& o, const std::vector<std::string>&) { o.help = true; }},
         {"--json", {}, "print the results as one JSON object instead of the text summary",
          [](Options& o, const std::vector<std::string>&) { o.output = Output::Json; }},
+        {"--report", {"FILE"}, "print the screen report of the data file FILE as plain text, pages separated by a form feed",
+         [](Options& o, const std::vector<std::string>& v) {
+             o.output = Output::Report;
+             o.dataFile = v[0];
+         }},
         {"--save", {"OUT"}, "write the data set as read to OUT in the current file format (upgrades older files)",
          [](Options& o, const std::vector<std::string>& v) { o.saveTo = v[0]; }},
     };

@@ -11,6 +11,7 @@ namespace lix::batch {
 enum class Output {
     Summary,  // readable plain text (default)
     Json,     // one JSON object
+    Report,   // the screen report as plain text, page by page
 };
 
 struct Options {
