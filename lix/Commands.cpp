@@ -1,7 +1,10 @@
 // The output commands of the main program: one line per command.
 #include "Commands.h"
 
+#include "Diagram.h"
 #include "Engine.h"
+#include "Report.h"
+#include "Schema.h"
 
 namespace lix {
 
@@ -9,6 +12,13 @@ Commands standardCommands()
 {
     Commands c;
     c.calculate = [](LixState& s) { sCalcGen(s.data, s.results); };
+    c.schemaScreen = [](LixState& s) { sSchVid(s); };
+    c.reportNextPage = [](LixState& s) { sVidT(s); };
+    c.printSchema = [](LixState& s) { sSchSt(s); sStT(s); };
+    c.diagramsScreen = [](LixState& s) { sDiagrVid(s); };
+    c.secondDiagram = [](LixState& s) { sDiagrVid(s); };
+    c.diagramsPrint = [](LixState& s) { sDiagrSt(s); };
+    c.requiredLifeEntered = [](LixState& s, const std::string& t) { requiredLifeEnter(s, t); };
     return c;
 }
 

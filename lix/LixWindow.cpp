@@ -2,8 +2,10 @@
 #include "LixWindow.h"
 
 #include "DataFile.h"
+#include "Diagram.h"
 #include "FileNames.h"
 #include "PrintOut.h"
+#include "Report.h"
 #include "QtRender.h"
 #include "Screens.h"
 
@@ -406,9 +408,7 @@ void LixWindow::showRequiredLifePrompt()
 
 void LixWindow::requiredLifePrompt()
 {
-    state_.screen.clear();
-    setLabel84Caption(msg::kRequiredLifeTooHigh);
-    showRequiredLifePrompt();
+    lix::showRequiredLifePrompt(state_);
 }
 
 // ---- Failures ---------------------------------------------------------------
@@ -554,24 +554,14 @@ void LixWindow::sProc()
         sCommNo();
         c.reportNextPage(s);
         break;
-    case 68: {
+    case 68:
         if (s.data.variableCount <= 0 || !c.diagramsScreen)
             return unavailable();
         if (c.calculate)
             c.calculate(s);
-        s.page.sScalV();
-        if (s.data.tableState < 0) {
+        if (sDiagrChoiceScreen(s))
             requiredLifePrompt();
-            s.commandCode = 0;
-            break;
-        }
-        const std::string w = s.data.variableIndex2 != 0 ? "Diagrammi " : "Diagramma ";
-        printMessageAt(s, 62, "   1:  " + w + "in video");
-        s.page.st.lineStep = 1.25;
-        s.page.sL0y();
-        s.page.print("   2:  " + w + "in stampa");
         break;
-    }
     case 73:
         if (!c.inputCycle)
             return unavailable();

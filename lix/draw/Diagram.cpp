@@ -285,12 +285,18 @@ bool sDiagrChoice(LixState& st, const std::function<void(LixState&)>& requiredLi
         return false;
     }
     sCalcGen(st.data, st.results);
+    const bool prompt = sDiagrChoiceScreen(st);
+    if (prompt && requiredLifePrompt)
+        requiredLifePrompt(st);
+    return prompt;
+}
+
+bool sDiagrChoiceScreen(LixState& st)
+{
     TextPage& tp = st.page;
     tp.sScalV();
     if (st.data.tableState < 0) {
         st.commandCode = 0;
-        if (requiredLifePrompt)
-            requiredLifePrompt(st);
         return true;
     }
     const std::string w = st.data.variableIndex2 != 0 ? "Diagrammi " : "Diagramma ";

@@ -65,6 +65,11 @@ void sDiagrSt(LixState& st);
 bool sDiagrChoice(LixState& st,
                   const std::function<void(LixState&)>& requiredLifePrompt = {});
 
+// The choice screen after the calculation: sets up the screen page; when
+// tableState < 0 sets commandCode to 0 and returns true (the required-life
+// prompt is due), else prints the two choices and returns false.
+bool sDiagrChoiceScreen(LixState& st);
+
 // A key while the choice is shown (commandCode 68): "1" hides the menu and
 // draws the first diagram on the screen; "2" hides the menu, sets commandCode
 // to 0 and prints the diagrams. Returns false for any other key (ignored).

@@ -4,6 +4,7 @@
 #include "Engine.h"
 #include "Numbers.h"
 #include "ReportContent.h"
+#include "Screens.h"
 
 #include <algorithm>
 #include <limits>
@@ -11,8 +12,7 @@
 
 namespace lix {
 
-const char* const kLifeTooHighCaption =
-    "   Durata richiesta eccessiva per i cuscinetti nell'arco di 360°.  Input valore minore o a vuoto per rinuncia.";
+const char* const kLifeTooHighCaption = msg::kRequiredLifeTooHigh;
 const char* const kLifeChangeCaption =
     "   Input la durata minima richiesta se volete cambiarla. Altrimenti Invio a vuoto.";
 
