@@ -80,7 +80,7 @@ std::vector<SectionAngle> sortedSectionAngles(const ProjectData& d)
 {
     std::vector<SectionAngle> out;
     for (int i = 1; i <= d.loadCount && i <= 6; ++i) {
-        if (d.variableCount != 0 && (i == d.variableIndex1 || i == d.variableIndex2))
+        if (i == d.variableIndex1 || i == d.variableIndex2)
             continue;
         double a = d.param(i, 2);
         if (a < 0)

@@ -95,6 +95,8 @@ TEST(Schema, SectionOrderSkipsVariablePoints)
         {"one variable point", 1, 5, 0, {3, 1, 4, 2}},
         {"two variable points", 2, 1, 5, {3, 4, 2}},
         {"fixed loads only", 0, 0, 0, {5, 3, 1, 4, 2}},
+        // The point numbers alone mark the variable-load points, as in the reports.
+        {"variable-load points named, option off", 0, 2, 4, {5, 3, 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
