@@ -285,3 +285,63 @@ TEST(Invariants, SweepAgreesWithAStepByStepSearch)
             ref.check(j, w);
     }
 }
+
+// The lighter evaluations inside the search must not change a single entry
+// in the branches where they could: a total axial load that changes sign
+// with the direction of rotation (oblique pair, blocked bearings), Y2 from C0
+// by clearance class, required lives at the rounding limits of the lives,
+// one or two variable points, and plain bearings (no lives at all).
+TEST(Invariants, SweepAgreesWithTheStepByStepSearchInEveryBranch)
+{
+    struct Case {
+        const char* what;
+        int arrangement;
+        bool oblique;
+        bool secondPoint;
+        double requiredLife;
+        int expectedState;
+    } cases[] = {
+        // 12343 h and 12347 h lie between lives stored as 12340 h and 12350 h
+        {"oblique pair in O", ArrangementO, true, false, 12343, 2},
+        {"T blocked, Y2 from C0 (C3), life at the rounding switch", ArrangementTBlocked, false, false, 10000, 2},
+        {"S blocked, Y2 from C0 (C4 and not given), two points", ArrangementSBlocked, false, true, 12347, 2},
+        {"plain bearings", ArrangementPlain, false, true, 1000, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProjectData d = baseShaft(220);
+        d.arrangement = static_cast<Integer>(c.arrangement);
+        d.speed = 800;
+        // The helical gear gives Ka = +-352.6 N with the direction of rotation:
+        // the total axial load is +452.6 N in one direction and -252.6 N in the other.
+        d.coaxialLoad = 100;
+        addGeneric(d, 40, 0, 0);
+        addGear(d, LoadCylindricalGear, 110, 60, 100, 100, 20, 10);
+        addGeneric(d, 180, 200, 1500);
+        addGeneric(d, 260, 0, 0);
+        if (c.oblique) {
+            d.obliqueBearings = 1;
+            const BearingSpec tapered{1, 60000, 0.5, 0.4, 1.6, 12, 40, 0};
+            setBearing(d, 1, tapered);
+            setBearing(d, 2, tapered);
+        } else {
+            d.bearing(1, 8) = 15000;
+            d.bearing(2, 8) = 20000;
+            d.bearing(2, 6) = 8;
+            d.clearanceS = 4;
+            d.clearanceT = static_cast<Integer>(c.arrangement == ArrangementTBlocked ? 3 : 0);
+        }
+        d.variableCount = static_cast<Integer>(c.secondPoint ? 2 : 1);
+        d.variableIndex1 = 1;
+        d.variableIndex2 = static_cast<Integer>(c.secondPoint ? 4 : 0);
+        d.variableRatio = 0.4;
+        d.requiredLife = c.requiredLife;
+        CalcResults r;
+        sCalcGen(d, r);
+        EXPECT_EQ(d.tableState, c.expectedState);
+        const StepByStep ref(d);
+        const double w = ref.firstStep();
+        for (int j = 0; j <= 73; ++j)
+            ref.check(j, w);
+    }
+}
