@@ -1,23 +1,11 @@
 // Checks and conversions of the path typed in the file dialogues.
 #include "FileNames.h"
 
+#include "Utf8.h"
+
 #include <cstddef>
 
 namespace lix {
-
-namespace {
-
-// Number of characters of UTF-8 text.
-std::size_t characterCount(const std::string& s)
-{
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80)
-            ++n;
-    return n;
-}
-
-} // namespace
 
 NameCheck checkFileName(const std::string& path)
 {
@@ -38,8 +26,8 @@ NameCheck checkFileName(const std::string& path)
     const std::string name = dot == std::string::npos ? t : t.substr(0, dot);
     const std::string suffix = dot == std::string::npos ? std::string() : t.substr(dot + 1);
     NameCheck c;
-    c.nameTooLong = characterCount(name) > 30;
-    c.suffixTooLong = characterCount(suffix) > 3;
+    c.nameTooLong = utf8Count(name) > 30;
+    c.suffixTooLong = utf8Count(suffix) > 3;
     return c;
 }
 

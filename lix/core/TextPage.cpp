@@ -2,6 +2,7 @@
 #include "TextPage.h"
 
 #include "Numbers.h"
+#include "Utf8.h"
 
 #include <vector>
 
@@ -26,24 +27,6 @@ std::string greek(const std::string& c)
             out += upper[ch - 'A'];
         else
             out.push_back(ch);
-    }
-    return out;
-}
-
-// Splits UTF-8 text into characters.
-std::vector<std::string> characters(const std::string& s)
-{
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < s.size();) {
-        std::size_t len = 1;
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c >= 0xF0) len = 4;
-        else if (c >= 0xE0) len = 3;
-        else if (c >= 0xC0) len = 2;
-        if (i + len > s.size())
-            len = s.size() - i;
-        out.push_back(s.substr(i, len));
-        i += len;
     }
     return out;
 }
@@ -134,7 +117,7 @@ void TextPage::sDl(double q)
 
 void TextPage::sSigla()
 {
-    const std::vector<std::string> ch = characters(data_.sigla);
+    const std::vector<std::string> ch = utf8Characters(data_.sigla);
     st.siglaLine1.clear();
     st.siglaLine2.clear();
     if (ch.size() < 90) {

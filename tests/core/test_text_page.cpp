@@ -84,7 +84,7 @@ TEST_F(TextPageTest, SiglaLinesSplitFromNinetyCharacters)
         std::string line1, line2;
     };
     const std::string a75(75, 'a'), b14(14, 'b');
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {a75 + " " + b14, a75 + " ", b14},                         // 90: split at the blank, blank kept
         {std::string(74, 'a') + " " + b14, std::string(74, 'a') + " " + b14, ""},  // 89: one line
         {std::string(10, 'x') + " " + std::string(79, 'y'), "",
@@ -93,6 +93,12 @@ TEST_F(TextPageTest, SiglaLinesSplitFromNinetyCharacters)
          std::string(20, 'd')},                                    // blank at position 70 itself
         {"", "", ""},
     };
+    // Characters, not bytes: "è" takes two bytes.
+    std::string e74;
+    for (int i = 0; i < 74; ++i)
+        e74 += "è";
+    cases.push_back({e74 + " " + b14, e74 + " " + b14, ""});                       // 89 characters
+    cases.push_back({e74 + "è " + b14, e74 + "è ", b14});                          // 90: split at the blank
     for (const Case& c : cases) {
         st.data.sigla = c.sigla;
         tp.sSigla();
