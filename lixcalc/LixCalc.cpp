@@ -4,8 +4,12 @@
 #include "CalcRun.h"
 #include "DataFile.h"
 #include "JsonOutput.h"
+#include "PdfFile.h"
+#include "PrintedPages.h"
 #include "ReportText.h"
 #include "TextSummary.h"
+
+#include <stdexcept>
 
 namespace lix::batch {
 
@@ -16,6 +20,37 @@ int fail(const Options& o, std::ostream& out, RunError error, int status)
     if (o.output == Output::Json)
         out << jsonReport(ProjectData(), CalcRun(), error) << "\n";
     return status;
+}
+
+// --pdf: the pages Lix prints for "P" and, when it can, for the diagrams, as
+// one PDF file; d as read, since Lix prints what it read.
+int writePrintedPdf(const Options& o, const ProjectData& d, std::ostream& err)
+{
+    PrintedPages printed;
+    try {
+        printed = printedPages(d);
+    } catch (const ArithmeticFault& e) {
+        err << "LixCalc: " << e.what() << "\n";
+        return kExitArithmetic;
+    } catch (const std::runtime_error& e) {
+        err << "LixCalc: " << o.dataFile << ": cannot print the data set: " << e.what() << "\n";
+        return kExitFile;
+    }
+    if (!printed.lifeReachable) {
+        err << "LixCalc: " << o.dataFile
+            << ": durata richiesta eccessiva per i cuscinetti nell'arco di 360° - the required life cannot be"
+               " reached over the whole turn; no PDF written\n";
+        return kExitArithmetic;
+    }
+    if (!printed.noDiagrams.empty() && !printed.diagrams)
+        err << "LixCalc: " << o.dataFile << ": no load diagrams printed: " << printed.noDiagrams << "\n";
+    try {
+        writePdfFile(printed.pages, o.pdfTo);
+    } catch (const std::runtime_error& e) {
+        err << "LixCalc: " << e.what() << "\n";
+        return kExitFile;
+    }
+    return kExitOk;
 }
 
 } // namespace
@@ -39,6 +74,9 @@ int runLixCalc(const Options& o, std::ostream& out, std::ostream& err)
         }
     }
 
+    if (o.output == Output::Pdf)
+        return writePrintedPdf(o, d, err);
+
     const CalcRun run = runCalculation(d);
     if (!run.ok) {
         err << "LixCalc: " << run.fault << "\n";
@@ -54,6 +92,8 @@ int runLixCalc(const Options& o, std::ostream& out, std::ostream& err)
         break;
     case Output::Report:
         out << screenReportText(d);
+        break;
+    case Output::Pdf:
         break;
     }
     return kExitOk;

@@ -15,6 +15,11 @@ const std::vector<OptionSpec>& optionTable()
              o.output = Output::Report;
              o.dataFile = v[0];
          }},
+        {"--pdf", {"OUT"}, "write the printed pages of Lix (schema, report, load diagrams) as one A4 PDF file OUT",
+         [](Options& o, const std::vector<std::string>& v) {
+             o.output = Output::Pdf;
+             o.pdfTo = v[0];
+         }},
         {"--save", {"OUT"}, "write the data set as read to OUT in the current file format (upgrades older files)",
          [](Options& o, const std::vector<std::string>& v) { o.saveTo = v[0]; }},
     };
@@ -25,6 +30,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
 {
     CommandLine cl;
     std::string positional;
+    bool outputChosen = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a.size() > 1 && a[0] == '-') {
@@ -43,10 +49,18 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
             std::vector<std::string> values(args.begin() + static_cast<std::ptrdiff_t>(i + 1),
                                             args.begin() + static_cast<std::ptrdiff_t>(i + 1 + spec->args.size()));
             const std::string before = cl.options.dataFile;
+            const Output outputBefore = cl.options.output;
             spec->apply(cl.options, values);
             if (!before.empty() && cl.options.dataFile != before) {
                 cl.error = "more than one data file";
                 return cl;
+            }
+            if (cl.options.output != outputBefore) {
+                if (outputChosen) {
+                    cl.error = "choose one output: --json, --report or --pdf";
+                    return cl;
+                }
+                outputChosen = true;
             }
             i += spec->args.size();
         } else {
@@ -108,11 +122,20 @@ std::string helpText()
         "  it, 2 out of it for the reaction centres only. Loads in N,\n"
         "  lengths in mm, angles in degrees, lives in hours (1e+30: unlimited),\n"
         "  moments in N*mm. Numbers read back to the same double.\n"
+        "  With --pdf nothing on standard output: OUT gets the pages the Lix\n"
+        "  command \"P\" prints (shaft schema and report, A4 portrait) and, with\n"
+        "  variable loads and complete tables, the page of the load diagrams after\n"
+        "  them, numbered on (else one line on standard error tells why there is\n"
+        "  no diagram page). When the required life cannot be reached over the\n"
+        "  whole turn, Lix asks for a smaller one instead of printing: LixCalc\n"
+        "  writes no PDF and ends with status 1.\n"
         "\n"
         "Exit status:\n"
         "  0  success\n"
-        "  1  arithmetic fault in the calculation (\"error\": \"arithmetic\")\n"
-        "  2  data file unreadable, or --save could not write (\"error\": \"file\")\n"
+        "  1  arithmetic fault in the calculation (\"error\": \"arithmetic\"); with\n"
+        "     --pdf also a required life that cannot be reached (no PDF written)\n"
+        "  2  data file unreadable, or --save or --pdf could not write (\"error\":\n"
+        "     \"file\"); with --pdf also a data set the schema cannot draw\n"
         "  3  wrong command line\n";
     return t;
 }

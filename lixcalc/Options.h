@@ -12,6 +12,7 @@ enum class Output {
     Summary,  // readable plain text (default)
     Json,     // one JSON object
     Report,   // the screen report as plain text, page by page
+    Pdf,      // nothing: the printed pages go to a PDF file (pdfTo)
 };
 
 struct Options {
@@ -19,6 +20,7 @@ struct Options {
     Output output = Output::Summary;
     std::string dataFile;  // the data file to read
     std::string saveTo;    // --save: write the data set as read, in the current format
+    std::string pdfTo;     // --pdf: the PDF file of the printed pages
 };
 
 // One option: its name, the names of its arguments, one line of help, and
@@ -41,7 +43,7 @@ struct CommandLine {
 
 // Reads the arguments after the program name: options from the table and
 // exactly one data file (not needed with --help). An option may set the data
-// file itself; naming two data files is an error.
+// file itself; naming two data files, or two different outputs, is an error.
 CommandLine parseCommandLine(const std::vector<std::string>& args);
 
 // The text of --help.
