@@ -5,6 +5,7 @@
 #include "LixCalc.h"
 #include "MiniJson.h"
 #include "Options.h"
+#include "PrintedPages.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -116,6 +118,9 @@ TEST(LixCalcOptions, CommandLines)
         {{"a.lix", "b.lix"}, false, Output::Summary, "", "", false},
         {{"--json"}, false, Output::Summary, "", "", false},
         {{}, false, Output::Summary, "", "", false},
+        {{"--pdf", "o.pdf", "a.lix"}, true, Output::Pdf, "a.lix", "", false},
+        {{"--json", "--pdf", "o.pdf", "a.lix"}, false, Output::Summary, "", "", false},
+        {{"--pdf", "o.pdf", "--report", "a.lix"}, false, Output::Summary, "", "", false},
     };
     for (const Case& c : cases) {
         const CommandLine cl = parseCommandLine(c.args);
@@ -131,6 +136,7 @@ TEST(LixCalcOptions, CommandLines)
         EXPECT_EQ(cl.options.dataFile, c.file) << tag;
         EXPECT_EQ(cl.options.saveTo, c.save) << tag;
         EXPECT_EQ(cl.options.help, c.help) << tag;
+        EXPECT_EQ(cl.options.pdfTo, c.output == Output::Pdf ? "o.pdf" : "") << tag;
     }
 }
 
@@ -351,4 +357,142 @@ TEST(LixCalcCommand, RunsAsAProgram)
     const int s2 = std::system(missing.c_str());
     ASSERT_TRUE(WIFEXITED(s2));
     EXPECT_EQ(WEXITSTATUS(s2), kExitFile);
+}
+
+namespace {
+
+// Exit status and standard error of the LixCalc program.
+Outcome runProgram(const std::vector<std::string>& args, const TempDir& dir)
+{
+    std::string cmd = std::string("\"") + LIXCALC_EXE + "\"";
+    for (const auto& a : args)
+        cmd += " \"" + a + "\"";
+    const std::string outFile = dir.file("stdout.txt"), errFile = dir.file("stderr.txt");
+    cmd += " >\"" + outFile + "\" 2>\"" + errFile + "\"";
+    const int status = std::system(cmd.c_str());
+    const auto slurp = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(outFile), slurp(errFile)};
+}
+
+struct PdfPages {
+    int count = -1;                          // /Count of the page tree
+    std::vector<std::pair<double, double>> sizes;  // /MediaBox width and height of each page, pt
+};
+
+// Reads the page tree of a PDF whose dictionaries are plain text (as Qt writes them).
+PdfPages pdfPages(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    PdfPages p;
+    std::smatch m;
+    if (std::regex_search(pdf, m, std::regex(R"(/Type\s*/Pages\b[^>]*/Count\s+(\d+))")))
+        p.count = std::stoi(m[1]);
+    const std::regex box(R"(/MediaBox\s*\[\s*([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s*\])");
+    for (auto it = std::sregex_iterator(pdf.begin(), pdf.end(), box); it != std::sregex_iterator(); ++it)
+        p.sizes.emplace_back(std::stod((*it)[3]) - std::stod((*it)[1]), std::stod((*it)[4]) - std::stod((*it)[2]));
+    return p;
+}
+
+bool pageHasText(const std::vector<DrawOp>& page, const std::string& text)
+{
+    for (const DrawOp& op : page)
+        if (op.kind == DrawOp::Text && op.text == text)
+            return true;
+    return false;
+}
+
+} // namespace
+
+// The PDF holds exactly the pages of the print sequence: "P" (schema and
+// report) and, with complete variable-load tables, the diagram page numbered on.
+TEST(LixCalcPdf, PrintedPagesInOneA4File)
+{
+#ifndef LIXCALC_HAS_PDF
+    GTEST_SKIP() << "LixCalc built without Qt writes no PDF";
+#endif
+    TempDir dir;
+    struct Case {
+        const char* file;
+        bool diagrams;
+    } cases[] = {{"helical_bevel_tapered_O.lix", false}, {"variable_two_points.lix", true}};
+    for (const Case& c : cases) {
+        const std::string path = kExamples + "/" + c.file;
+        ProjectData d;
+        ASSERT_TRUE(readDataFile(path, ReadMode::MainDataFile, d)) << path;
+
+        HeadlessShell shell;
+        LixState report(shell);
+        report.data = d;
+        ASSERT_TRUE(printSchemaAndReport(report));
+        const PrintedPageList& reportPages = report.printer.pages();
+
+        const PrintedPages printed = printedPages(d);
+        ASSERT_TRUE(printed.lifeReachable);
+        EXPECT_EQ(printed.diagrams, c.diagrams) << c.file;
+        ASSERT_EQ(printed.pages.size(), reportPages.size() + (c.diagrams ? 1 : 0)) << c.file;
+        if (!c.diagrams) {
+            EXPECT_EQ(printed.pages.size(), 2u) << c.file;
+        } else {
+            const auto& last = printed.pages.back();
+            EXPECT_TRUE(pageHasText(last, "pag. " + std::to_string(printed.pages.size())));
+            EXPECT_TRUE(pageHasText(last, "Kr  #1"));
+            EXPECT_TRUE(pageHasText(last, "Kr  #3"));
+            EXPECT_FALSE(pageHasText(printed.pages.front(), "Kr  #1"));
+        }
+
+        const std::string out = dir.file(std::string(c.file) + ".pdf");
+        const Outcome o = runProgram({"--pdf", out, path}, dir);
+        ASSERT_EQ(o.status, kExitOk) << c.file << ": " << o.err;
+        EXPECT_TRUE(o.out.empty());
+        const PdfPages pdf = pdfPages(out);
+        EXPECT_EQ(pdf.count, static_cast<int>(printed.pages.size())) << c.file;
+        ASSERT_EQ(pdf.sizes.size(), printed.pages.size()) << c.file;
+        for (const auto& [w, h] : pdf.sizes) {  // A4 portrait: 210 x 297 mm
+            EXPECT_NEAR(w, 210 / 25.4 * 72, 1) << c.file;
+            EXPECT_NEAR(h, 297 / 25.4 * 72, 1) << c.file;
+        }
+    }
+}
+
+TEST(LixCalcPdf, FailuresLeaveNoFile)
+{
+    TempDir dir;
+    const std::string good = kExamples + "/helical_bevel_tapered_O.lix";
+
+    ProjectData gear = smallShaft();
+    gear.loadKind[1] = LoadCylindricalGear;  // a gear with diameter 0
+    gear.param(1, 3) = 100;
+    const std::string fault = dir.file("fault.lix");
+    ASSERT_TRUE(writeDataFile(fault, gear, 0));
+
+    ProjectData variable;
+    ASSERT_TRUE(readDataFile(kExamples + "/variable_two_points.lix", ReadMode::MainDataFile, variable));
+    variable.requiredLife = 1e15;  // beyond any bearing
+    const std::string tooLong = dir.file("too-long.lix");
+    ASSERT_TRUE(writeDataFile(tooLong, variable, 0));
+
+    struct Case {
+        std::string out, data;
+        int status;
+        const char* says;
+    } cases[] = {
+        {dir.file("no/such/folder/x.pdf"), good, kExitFile, "no such folder"},
+        {dir.file(""), good, kExitFile, "not a file"},  // a folder
+        {dir.file("x.pdf"), dir.file("missing.lix"), kExitFile, "missing.lix"},
+        {dir.file("x.pdf"), fault, kExitArithmetic, "aritmetico"},
+        {dir.file("x.pdf"), tooLong, kExitArithmetic, "required life cannot be reached"},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = runProgram({"--pdf", c.out, c.data}, dir);
+        EXPECT_EQ(o.status, c.status) << c.out << " " << c.data << ": " << o.err;
+        EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
+        EXPECT_EQ(lines(o.err), 1u) << o.err;
+        EXPECT_TRUE(o.out.empty());
+        EXPECT_FALSE(fs::exists(dir.file("x.pdf")));
+        EXPECT_FALSE(fs::exists(dir.file("no")));
+    }
 }
