@@ -706,6 +706,9 @@ void LixWindow::readChosenFile()
     state_.fileStep = 0;
     if (!r) {
         reset();
+        // The option is back to fixed loads: the caption must say so, or the
+        // next toggle would show no change.
+        commandButtons_[1]->setText(QString::fromUtf8(kCaptionFixed));
         sCommSi();
         printMessageAt(state_, 50, msg::kBadFileName);
         return;

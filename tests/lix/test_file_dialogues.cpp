@@ -122,6 +122,19 @@ TEST_F(FileDialogues, OpenWithABadNameEmptiesTheDataSet)
         EXPECT_FALSE(w->command(4)->isEnabled());
     }
     EXPECT_FALSE(QFile::exists("WXY"));
+
+    // With the variable-load option on, the failed read turns it off and the
+    // caption follows, so that the next toggle turns it on again visibly.
+    key('c');
+    ASSERT_EQ(st().data.variableCount, 1);
+    ASSERT_EQ(w->command(1)->text().toStdString(), "&Car. fissi e variabili");
+    open("manca.dat");
+    EXPECT_EQ(st().data.variableCount, 0);
+    EXPECT_EQ(w->command(1)->text().toStdString(), "solo &Carichi fissi");
+    EXPECT_FALSE(w->command(6)->isVisible());
+    key('c');
+    EXPECT_EQ(st().data.variableCount, 1);
+    EXPECT_EQ(w->command(1)->text().toStdString(), "&Car. fissi e variabili");
 }
 
 TEST_F(FileDialogues, BackslashesAndSlashesAreDirectorySeparators)
