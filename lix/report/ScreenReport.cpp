@@ -168,9 +168,10 @@ std::vector<OpList> splitIntoScreens(const OpList& ops)
             screen.push_back(op);
         }
         if (!screens.empty()) {
-            // The continuation mark, in the font of the text that follows it.
+            // The continuation mark, in the font of the page's heading (the text
+            // that follows it may be a small side caption).
             DrawOp mark;
-            for (const DrawOp& op : screen)
+            for (const DrawOp& op : ops)
                 if (op.kind == DrawOp::Text) {
                     mark = op;
                     break;

@@ -378,7 +378,12 @@ TEST(ScreenReport, LongPageGoesOnOverAContinuationScreen)
         rows += texts(screen, "z =").size();
     }
     EXPECT_EQ(rows, 6u * 2 * 2);  // six sections, two blocks, two columns
-    expectAt(text(screens[1], "  (seguito)"), 0, 5);
+    const DrawOp* mark = text(screens[1], "  (seguito)");
+    expectAt(mark, 0, 5);
+    // The mark takes the font of the page's heading, not that of the side
+    // caption that happens to follow it.
+    EXPECT_EQ(mark->font.size, 10);
+    EXPECT_TRUE(mark->font.bold);
     EXPECT_EQ(text(screens[0], "  (seguito)"), nullptr);
     // The continued text starts 1.5 lines of the screen page below the mark.
     double first = 1e9;
