@@ -179,6 +179,26 @@ TEST(ScreenReport, TwoColumnResultsAndTheLineBetweenThem)
     EXPECT_EQ(text(ops, "Occorre"), nullptr);  // arrangements 0 to 3 never show the thrust block
 }
 
+TEST(ScreenReport, ClearanceTextFollowsTheClass)
+{
+    struct Case { int clearance; const char* line; };
+    const Case cases[] = {
+        {0, "Cuscinetto  S  a sfere:  6208"},  // not given
+        {1, "Cuscinetto  S  a sfere:  6208"},  // no class of its own: nothing either
+        {2, "Cuscinetto  S  a sfere:  6208 - Giuoco interno normale"},
+        {3, "Cuscinetto  S  a sfere:  6208 - Giuoco interno C3"},
+        {4, "Cuscinetto  S  a sfere:  6208 - Giuoco interno C4"},
+    };
+    for (const Case& c : cases) {
+        Report r(testdata::deepGrooveBlocked);
+        r.s.data.clearanceS = static_cast<Integer>(c.clearance);
+        r.key();
+        const DrawOp* line = text(r.key(), "Cuscinetto  S");
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->text, c.line) << c.clearance;
+    }
+}
+
 TEST(ScreenReport, UnsettledReactionCentresAreSaidBeforeTheirResults)
 {
     Report r(testdata::deepGrooveBlocked);
