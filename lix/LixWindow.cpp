@@ -326,6 +326,12 @@ bool LixWindow::eventFilter(QObject* watched, QEvent* event)
         guarded([this, code] { keyText88(code); });
         return true;
     }
+    // Esc in the required-life prompt ends the program, as everywhere.
+    if (watched == text(84) && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        endProgram();
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == text(81)) {
             state_.screen.clear();

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -39,27 +40,33 @@ QPageLayout a4Portrait()
 void writePagesPdf(const PageList& pages, const std::string& path)
 {
     const QString file = QString::fromStdString(path);
-    bool ok = false;
-    {
-        QPdfWriter writer(file);
+    // Written beside the target and renamed over it at the end: a failed
+    // write leaves an existing file as it was.
+    QSaveFile out(file);
+    bool ok = out.open(QIODevice::WriteOnly);
+    if (ok) {
+        QPdfWriter writer(&out);
         writer.setPageLayout(a4Portrait());
         writer.setResolution(600);
         writer.setCreator(QStringLiteral("Lix"));
         writer.setTitle(QFileInfo(file).completeBaseName());
         QPainter p;
-        if (p.begin(&writer)) {
+        ok = p.begin(&writer);
+        if (ok) {
             for (std::size_t i = 0; i < pages.size(); ++i) {
-                if (i > 0 && !writer.newPage())
+                if (i > 0 && !writer.newPage()) {
+                    ok = false;
                     break;
+                }
                 paintPage(p, pages[i], writer);
             }
             if (pages.empty())
                 p.fillRect(QRectF(0, 0, 1, 1), Qt::white);
-            ok = p.end();
+            ok = p.end() && ok;
         }
     }
-    if (!ok || !QFileInfo(file).isFile() || QFileInfo(file).size() == 0) {
-        QFile::remove(file);
+    if (!ok || !out.commit()) {
+        out.cancelWriting();
         throw std::runtime_error("cannot write " + path);
     }
 }

@@ -2,25 +2,13 @@
 #include "ReportText.h"
 
 #include "Report.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace lix {
 
-namespace {
-
-// Characters (code points) of UTF-8 text.
-std::size_t characterCount(const std::string& s)
-{
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80)
-            ++n;
-    return n;
-}
-
-} // namespace
 
 std::vector<std::string> displayListText(const std::vector<DrawOp>& ops)
 {
@@ -54,7 +42,7 @@ std::vector<std::string> displayListText(const std::vector<DrawOp>& ops)
                 }
             }
             line += op->text;
-            width += characterCount(op->text);
+            width += utf8Count(op->text);
             prev = op;
         }
         while (!line.empty() && line.back() == ' ')

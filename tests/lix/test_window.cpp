@@ -223,6 +223,16 @@ TEST_F(Window, EscEndsTheProgramAlsoDuringTheTitle)
     EXPECT_EQ(exits, 1);
 }
 
+TEST_F(Window, EscInTheRequiredLifePromptEndsTheProgram)
+{
+    start();
+    w->setLabel84Caption(msg::kRequiredLifeTooHigh);
+    w->showRequiredLifePrompt();
+    QTest::keyClicks(w->text(84), "5000");
+    QTest::keyClick(w->text(84), Qt::Key_Escape);
+    EXPECT_EQ(exits, 1);
+}
+
 TEST_F(Window, ReportKeysAndTheRequiredLifePrompt)
 {
     std::vector<std::string> log;
