@@ -7,7 +7,6 @@
 #include "PdfFile.h"
 #include "PrintedPages.h"
 #include "ReportText.h"
-#include "TextSummary.h"
 
 #include <stdexcept>
 
@@ -88,9 +87,8 @@ int runLixCalc(const Options& o, std::ostream& out, std::ostream& err)
         out << jsonReport(d, run, RunError::None) << "\n";
         break;
     case Output::Summary:
-        out << textSummary(d, run);
-        break;
     case Output::Report:
+        // The pages of the screen report, drawn by the report's own code.
         out << screenReportText(d);
         break;
     case Output::Pdf:

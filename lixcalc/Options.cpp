@@ -8,7 +8,7 @@ const std::vector<OptionSpec>& optionTable()
     static const std::vector<OptionSpec> table = {
         {"--help", {}, "show this help and exit",
          [](Options& o, const std::vector<std::string>&) { o.help = true; }},
-        {"--json", {}, "print the results as one JSON object instead of the text summary",
+        {"--json", {}, "print the results as one JSON object instead of the report text",
          [](Options& o, const std::vector<std::string>&) { o.output = Output::Json; }},
         {"--report", {"FILE"}, "print the screen report of the data file FILE as plain text, pages separated by a form feed",
          [](Options& o, const std::vector<std::string>& v) {
@@ -110,10 +110,11 @@ std::string helpText()
     t +=
         "\n"
         "Output:\n"
-        "  Without --json a plain-text summary with the labels of the Lix reports:\n"
-        "  general data, loading points, bearing data, loads, equivalent loads and\n"
-        "  lives by both methods, bending moments, variable-load tables. Numbers are\n"
-        "  rounded and written as the reports write them (decimal comma).\n"
+        "  By default (and with --report) the pages of the Lix screen report as\n"
+        "  plain text, one line per line of the page, pages separated by a form\n"
+        "  feed: general data, loading points, bearing data, loads, equivalent\n"
+        "  loads and lives by both methods, bending moments, variable-load tables.\n"
+        "  Numbers are rounded and written as the reports write them (decimal comma).\n"
         "  With --json one object with the keys ok, error, totalAxialLoad, KzS, KzT,\n"
         "  conventional, reactionCentres (null unless computed), loadComp (42\n"
         "  numbers), sections (one per section of the data set; empty with\n"

@@ -9,7 +9,7 @@ namespace lix::batch {
 // What LixCalc prints on standard output. A new output (a report, a PDF) is
 // a new value here, an entry in the option table and a case in runLixCalc.
 enum class Output {
-    Summary,  // readable plain text (default)
+    Summary,  // the screen report as plain text (default, no option)
     Json,     // one JSON object
     Report,   // the screen report as plain text, page by page
     Pdf,      // nothing: the printed pages go to a PDF file (pdfTo)
