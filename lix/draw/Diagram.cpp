@@ -278,19 +278,6 @@ void sDiagrSt(LixState& st)
     st.shell.sCommSi();
 }
 
-bool sDiagrChoice(LixState& st, const std::function<void(LixState&)>& requiredLifePrompt)
-{
-    if (st.data.variableCount <= 0) {
-        st.shell.sCommSi();
-        return false;
-    }
-    sCalcGen(st.data, st.results);
-    const bool prompt = sDiagrChoiceScreen(st);
-    if (prompt && requiredLifePrompt)
-        requiredLifePrompt(st);
-    return prompt;
-}
-
 bool sDiagrChoiceScreen(LixState& st)
 {
     TextPage& tp = st.page;
@@ -307,22 +294,6 @@ bool sDiagrChoiceScreen(LixState& st)
     tp.st.lineStep = 1.25;
     tp.sL0y();
     tp.print("   2:  " + w + "in stampa");
-    return false;
-}
-
-bool sDiagrChoiceKey(LixState& st, int key)
-{
-    if (key == '1') {
-        st.shell.sCommNo();
-        sDiagrVid(st);
-        return true;
-    }
-    if (key == '2') {
-        st.shell.sCommNo();
-        st.commandCode = 0;
-        sDiagrSt(st);
-        return true;
-    }
     return false;
 }
 

@@ -5,7 +5,6 @@
 #include "ProjectData.h"
 #include "Surface.h"
 
-#include <functional>
 
 namespace lix {
 
@@ -56,23 +55,9 @@ void sDiagrVid(LixState& st);
 // of each variable-load point; ends the page and shows the menu.
 void sDiagrSt(LixState& st);
 
-// The diagram command (code 68). With variableCount 0 it shows the menu. Else
-// it runs the calculation and sets up the screen page; when the required life
-// cannot be reached (tableState < 0) it sets commandCode to 0, calls
-// requiredLifePrompt (when given) and returns true, so that a caller without a
-// callback shows the prompt itself. Otherwise it offers "1" screen / "2" printer
-// and returns false; commandCode stays 68. Calculation faults propagate.
-bool sDiagrChoice(LixState& st,
-                  const std::function<void(LixState&)>& requiredLifePrompt = {});
-
 // The choice screen after the calculation: sets up the screen page; when
 // tableState < 0 sets commandCode to 0 and returns true (the required-life
 // prompt is due), else prints the two choices and returns false.
 bool sDiagrChoiceScreen(LixState& st);
-
-// A key while the choice is shown (commandCode 68): "1" hides the menu and
-// draws the first diagram on the screen; "2" hides the menu, sets commandCode
-// to 0 and prints the diagrams. Returns false for any other key (ignored).
-bool sDiagrChoiceKey(LixState& st, int key);
 
 } // namespace lix

@@ -106,15 +106,13 @@ int main(int argc, char** argv)
         LixState st(shell);
         setPoints(st.data, 300, {{0, 120}, {60, 10}, {150, 300}, {220, 120}});
         variableTables(st.data, count);
-        st.commandCode = 68;
-        sDiagrChoiceKey(st, '1');
+        sDiagrVid(st);
         saveScreen(st, dir + "/diagram_screen_" + std::to_string(count) + ".png");
         st.page.st.screenWidthPx = 1000;
         st.pendingStep = 0;
         sDiagrVid(st);
         saveScreen(st, dir + "/diagram_screen_small_" + std::to_string(count) + ".png");
-        st.commandCode = 68;
-        sDiagrChoiceKey(st, '2');
+        sDiagrSt(st);
         savePage(st.printer.pages().back(), dir + "/diagram_page_" + std::to_string(count) + ".png");
     }
     return 0;

@@ -1,6 +1,7 @@
 // Load diagrams: logarithmic axis and labels, curves, captions, screen steps and printed layouts.
 #include "Diagram.h"
 #include "DrawFixtures.h"
+#include "Engine.h"
 #include "Numbers.h"
 
 #include <gtest/gtest.h>
@@ -211,8 +212,7 @@ TEST(Diagram, ScreenShowsTheSecondDiagramOnTheNextKey)
     LixState st(shell);
     setTables(st.data, 500, 3000, 2);
     st.commandCode = 68;
-    ASSERT_TRUE(sDiagrChoiceKey(st, '1'));
-    EXPECT_EQ(shell.menuHidden, 1);
+    sDiagrVid(st);
     EXPECT_TRUE(findText(st.screen.ops(), "Kr  #1"));
     EXPECT_EQ(st.pendingStep, 1);
     EXPECT_EQ(st.commandCode, 68);
@@ -226,9 +226,6 @@ TEST(Diagram, ScreenShowsTheSecondDiagramOnTheNextKey)
     EXPECT_EQ(loadLabels(st.screen.ops()).front(), " 160");
     EXPECT_EQ(st.pendingStep, 0);
     EXPECT_EQ(st.commandCode, 0);
-
-    EXPECT_FALSE(sDiagrChoiceKey(st, 'x'));
-    EXPECT_EQ(shell.menuHidden, 1);
 }
 
 TEST(Diagram, PrintedPageHoldsOneOrTwoDiagrams)
@@ -242,10 +239,8 @@ TEST(Diagram, PrintedPageHoldsOneOrTwoDiagrams)
         HeadlessShell shell;
         LixState st(shell);
         setTables(st.data, 500, 3000, count);
-        st.commandCode = 68;
         st.page.st.pageNumber = 0;
-        ASSERT_TRUE(sDiagrChoiceKey(st, '2'));
-        EXPECT_EQ(st.commandCode, 0);
+        sDiagrSt(st);
         EXPECT_EQ(shell.menuShown, 1);
         EXPECT_FALSE(st.printer.hasOpenPage());
         ASSERT_EQ(st.printer.pages().size(), 1u);
@@ -296,7 +291,6 @@ TEST(Diagram, ChoiceScreenAfterTheCalculation)
         std::string word;
     };
     const Case cases[] = {
-        {"fixed loads only", 0, 5000, false, ""},
         {"one variable point", 1, 5000, false, "Diagramma "},
         {"two variable points", 2, 5000, false, "Diagrammi "},
         {"life out of reach", 1, 1e12, true, ""},
@@ -323,13 +317,8 @@ TEST(Diagram, ChoiceScreenAfterTheCalculation)
         d.requiredLife = c.requiredLife;
         d.dataComplete = 1;
         st.commandCode = 68;
-        int prompts = 0;
-        EXPECT_EQ(sDiagrChoice(st, [&](LixState&) { ++prompts; }), c.prompt);
-        EXPECT_EQ(prompts, c.prompt ? 1 : 0);
-        if (c.variableCount == 0) {
-            EXPECT_EQ(shell.menuShown, 1);
-            continue;
-        }
+        sCalcGen(st.data, st.results);
+        EXPECT_EQ(sDiagrChoiceScreen(st), c.prompt);
         if (c.prompt) {
             EXPECT_EQ(d.tableState, -1);
             EXPECT_EQ(st.commandCode, 0);
