@@ -1,0 +1,1 @@
+// The Qt window of the entry form (placeholder).

@@ -1,0 +1,176 @@
+// The entry form without widgets: the data set, the dialogue state, the controls
+// by name and the free-text surface, shared by LixDati and LixMod.
+//
+// Every handler of the dialogue works on a Form. The Qt window (EntryForm) only
+// mirrors the controls of the Form into widgets and feeds key presses and clicks
+// back through onKeyPress/onClick; tests drive a Form directly or through the window.
+#pragma once
+
+#include "ProjectData.h"
+#include "Surface.h"
+
+#include <map>
+#include <string>
+
+namespace lix::form {
+
+enum class Mode { LixDati, LixMod };
+
+// Back colours of the graphical buttons.
+constexpr Color kChoiceCyan{0, 255, 255};
+constexpr Color kChosenYellow{255, 255, 0};
+constexpr Color kConfirmColor{128, 255, 255};
+constexpr Color kReviewColor{255, 128, 255};
+
+// One control of the form by its name ("Label2", "Text21", "Command18").
+// For a label the caption is its text; for a text box, the typed text; for a
+// button, its caption.
+struct Control {
+    std::string caption;
+    bool visible = false;
+    bool enabled = true;
+    Color back{240, 240, 240};
+    double fontSize = 10;
+};
+
+// The keys the dialogue handles.
+constexpr int kKeyEnter = 13;
+constexpr int kKeyEsc = 27;
+// lastKey value after a failed start: the next key ends the program.
+constexpr int kLastKeyQuit = 500;
+
+struct Form {
+    explicit Form(Mode m = Mode::LixDati);
+
+    Mode mode;
+    bool lixMod() const { return mode == Mode::LixMod; }
+
+    ProjectData data;
+    Surface surface;
+    std::string exchangePath = "WXY";
+
+    // Dialogue state (16-bit integers in the old form).
+    int loadIndex = 0;
+    int bearingIndex = 0;
+    int bearingStep = 0;
+    int showChoiceButtons = 0;
+    int keepTexts = 0;
+    int loadInProgress = 0;
+    int lastKey = 0;
+    int fileStep = 0;
+
+    // LixMod review state.
+    int reviewMode = 0;
+    int reviewItem = 0;
+    int noKindHighlight = 0;
+    int generalDataEdited = 0;
+    int abscissaCheckIndex = 0;
+    int bearingReentry = 0;
+
+    // Free-text output state.
+    double lineHeight = 4.5;
+    double lineStep = 0;
+    double screenY = 0;
+    double cursorX = 0;
+    int outputDevice = 1;
+
+    // Screen metrics, set by the window when it is first shown.
+    int screenWidthPx = 1280;
+    int baseFontSize = 10;
+
+    // Controls by name; focus names the control that has the keyboard focus.
+    std::map<std::string, Control> controls;
+    std::string focus;
+
+    // Set when the program must end (Esc, a key after a failed start, after writing).
+    bool quit = false;
+    // Set when the exchange file was written (the program then ends).
+    bool written = false;
+
+    Control& c(const std::string& name);
+    Control& c(const std::string& prefix, int n) { return c(prefix + std::to_string(n)); }
+
+    // Convenience for the handlers.
+    void show(const std::string& name) { c(name).visible = true; }
+    void hide(const std::string& name) { c(name).visible = false; }
+    void setCaption(const std::string& name, const std::string& text) { c(name).caption = text; }
+    const std::string& text(const std::string& name) { return c(name).caption; }
+    void setFocus(const std::string& name) { focus = name; }
+};
+
+// First display: screen metrics, font sizes, fixed captions; the surface cleared.
+void firstDisplay(Form& f, int screenWidthPx);
+
+// Shared procedures.
+void sLabNo(Form& f);
+void sComm(Form& f);
+void sScalV(Form& f);
+void sL0y(Form& f);
+void sLxy(Form& f);
+// Message at y = Y / f lines lower / continued on the same line.
+void printAt(Form& f, double y, const std::string& text);
+void printLower(Form& f, double lines, const std::string& text);
+void printContinued(Form& f, const std::string& text);
+// Print at x = cursorX on the current line.
+void printAtX(Form& f, double x, const std::string& text);
+
+// Reading a box: fp of its text; integer fields round halves to even and refuse
+// values outside the 16-bit range (ok = false).
+double readNumber(Form& f, const std::string& box);
+int readInteger(Form& f, const std::string& box, bool& ok);
+// Write back: fVq for numbers, " " + digits for integers.
+void showNumber(Form& f, const std::string& box, double value);
+void showInteger(Form& f, const std::string& box, int value);
+// Show caption and box of a next field: the box is emptied unless keepTexts = 1.
+void nextField(Form& f, const std::string& label, const std::string& caption, const std::string& box);
+// Done: focus to the key catcher and Command18 shown.
+void groupDone(Form& f);
+
+// Events. The text of a box is in controls[name].caption when they are called.
+void onKeyPress(Form& f, const std::string& control, int key);
+void onClick(Form& f, const std::string& control);
+
+// Start of each program (after firstDisplay).
+void startLixDati(Form& f);
+void startLixMod(Form& f);
+
+// ---- Handlers of the groups, one file each. Each returns true when it took the event.
+// General data and loading points, load-kind parameters (GeneralLoads.cpp).
+void sGeomCar(Form& f);
+void sCarDel(Form& f);
+void sAllDel(Form& f);
+void sAssCar(Form& f);  // LixMod
+bool generalLoadsEnter(Form& f, const std::string& box);
+bool generalLoadsClick(Form& f, const std::string& control);
+// Abscissa check of LixMod after a change of the span (GeneralLoads.cpp).
+void startAbscissaCheck(Form& f);
+
+// Bearings (Bearings.cpp).
+void sCusc(Form& f);
+void sCuscDel(Form& f);
+void sCuscChiar(Form& f);
+void sAssCusc(Form& f);  // LixMod
+bool bearingsEnter(Form& f, const std::string& box);
+bool bearingsClick(Form& f, const std::string& control);
+// Confirmation steps of the bearings.
+void bearingSConfirmed(Form& f);   // bearing S complete: pass to bearing T
+void bearingsClosingSteps(Form& f); // derived kinds, copy on equal designations, bearingsDone
+
+// Sections (Sections.cpp).
+void sAssMf(Form& f);
+bool sectionsEnter(Form& f, const std::string& box);
+bool sectionsClick(Form& f, const std::string& control);
+
+// Program flow (Flow.cpp): reading and writing the exchange file, the sigla, the confirmation.
+bool sApri(Form& f);
+void sSalva(Form& f);
+void confirmLixDati(Form& f);
+void siglaEnter(Form& f);
+
+// LixMod overview and confirmation (Review.cpp).
+void sQuadro(Form& f);
+void confirmLixMod(Form& f);
+bool reviewClick(Form& f, const std::string& control);
+void keyCatcherLixMod(Form& f, int key);
+
+} // namespace lix::form
