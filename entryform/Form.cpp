@@ -1,27 +1,424 @@
-// Form model (placeholder).
+// The entry form without widgets: its controls, the first display, the shared
+// procedures of the field dialogue and the dispatcher of key presses and clicks.
 #include "Form.h"
+
+#include "Numbers.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace lix::form {
 
-Form::Form(Mode m) : mode(m) {}
+namespace {
+
+// Drawing scale of the free text: 190 x 125 units, left edge at x = -17.5.
+constexpr double kScaleLeft = -17.5;
+constexpr double kScaleWidth = 190;
+constexpr double kScaleHeight = 125;
+
+// Widest screen that still gets the small fonts.
+constexpr int kSmallScreenLimit = 1271;
+
+// Name of the design font of the form.
+constexpr const char* kFormFont = "Ms Sans Serif";
+
+bool hasPrefixNumber(const std::string& name, const std::string& prefix, int& n)
+{
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    n = 0;
+    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9' || n > 1000)
+            return false;
+        n = n * 10 + (name[i] - '0');
+    }
+    return true;
+}
+
+bool inRange(int n, int lo, int hi) { return n >= lo && n <= hi; }
+
+void setFormFont(Form& f)
+{
+    f.surface.setFont(kFormFont, f.baseFontSize, true);
+}
+
+bool isCommand(const std::string& name, int& n) { return hasPrefixNumber(name, "Command", n); }
+bool isTextBox(const std::string& name, int& n) { return hasPrefixNumber(name, "Text", n); }
+bool isLabel(const std::string& name, int& n) { return hasPrefixNumber(name, "Label", n); }
+
+} // namespace
+
+Form::Form(Mode m) : mode(m)
+{
+    auto add = [this](const std::string& name) { controls[name] = Control{}; };
+    auto addPair = [&](int n) {
+        add("Label" + std::to_string(n));
+        add("Text" + std::to_string(n));
+    };
+    for (int n = 1; n <= 9; ++n)
+        addPair(n);
+    add("Label10");
+    for (int n = 11; n <= 28; ++n)
+        addPair(n);
+    addPair(31);
+    for (int n = 32; n <= 34; ++n)
+        add("Label" + std::to_string(n));
+    add("Label49");
+    add("Label50");
+    addPair(82);
+    add("Text88");
+    for (int n = 1; n <= 18; ++n)
+        add("Command" + std::to_string(n));
+    if (lixMod()) {
+        for (int n = 19; n <= 29; ++n) {
+            Control& b = c("Command", n);
+            b.back = kReviewColor;
+            b.fontSize = 8;
+        }
+    }
+    // The key catcher stays on the form (one pixel high at its bottom edge) so
+    // that it can always take the focus.
+    c("Text88").visible = true;
+    c("Text88").fontSize = 9.6;
+    surface.setScale(kScaleLeft, 0, kScaleLeft + kScaleWidth, kScaleHeight);
+    sLabNo(*this);
+}
+
 Control& Form::c(const std::string& name) { return controls[name]; }
-void firstDisplay(Form&, int) {}
-void sLabNo(Form&) {}
-void sComm(Form&) {}
-void sScalV(Form&) {}
-void sL0y(Form&) {}
-void sLxy(Form&) {}
-void printAt(Form&, double, const std::string&) {}
-void printLower(Form&, double, const std::string&) {}
-void printContinued(Form&, const std::string&) {}
-void printAtX(Form&, double, const std::string&) {}
-double readNumber(Form&, const std::string&) { return 0; }
-int readInteger(Form&, const std::string&, bool& ok) { ok = false; return 0; }
-void showNumber(Form&, const std::string&, double) {}
-void showInteger(Form&, const std::string&, int) {}
-void nextField(Form&, const std::string&, const std::string&, const std::string&) {}
-void groupDone(Form&) {}
-void onKeyPress(Form&, const std::string&, int) {}
-void onClick(Form&, const std::string&) {}
+
+void firstDisplay(Form& f, int screenWidthPx)
+{
+    f.screenWidthPx = screenWidthPx;
+    const bool small = screenWidthPx < kSmallScreenLimit;
+    f.baseFontSize = small ? 8 : 10;
+    const double base = f.baseFontSize;
+
+    f.surface.setScale(kScaleLeft, 0, kScaleLeft + kScaleWidth, kScaleHeight);
+    setFormFont(f);
+    f.surface.clear();
+    f.c("Text88").caption.clear();
+
+    for (int n = 1; n <= 28; ++n) {
+        f.c("Label", n).fontSize = base;
+        f.c("Text", n).fontSize = base;
+    }
+    f.c("Label31").fontSize = base;
+    f.c("Text31").fontSize = base;
+    f.c("Label49").fontSize = base;
+    f.c("Label50").fontSize = base;
+    for (int n = 1; n <= 18; ++n)
+        f.c("Command", n).fontSize = base;
+    f.c("Label32").fontSize = base + 2;
+    f.c("Label34").fontSize = base + 2;
+    f.c("Label33").fontSize = base + 4;
+    f.c("Label82").fontSize = small ? 10 : 12;
+    f.c("Text82").fontSize = small ? 10 : 12;
+    f.c("Text88").fontSize = 9.6;
+
+    f.setCaption("Label21", "  Numero di punti carichi (6 max.)");
+    f.setCaption("Label22", "       l [mm]  campata");
+    f.setCaption("Label23", "   n [r.p.m.]  velocità in giri/min");
+    f.setCaption("Label24", " Kz-est [N]  car. coassiale est.");
+
+    static const char* const buttons[18] = {
+        "Ruota cilindrica",   "Ruota conica",         "Vite perpetua",
+        "Ruota a vite",       "carico generico",      "Disp. a O",
+        "Disp. a X",          "S fermo assialmente",  "T fermo assialmente",
+        "S e T liberi assialm.", "cuscinetti radenti", "rigidi a Sfere",
+        "tipi diversi a Sfere", "obliqui a Sfere",    "a Rulli cilindrici",
+        "tipi diversi a Rulli", "a Rulli conici",      "click per conferma",
+    };
+    for (int n = 1; n <= 18; ++n)
+        f.setCaption("Command" + std::to_string(n), buttons[n - 1]);
+    f.c("Command18").back = kConfirmColor;
+}
+
+void sLabNo(Form& f)
+{
+    for (auto& [name, ctl] : f.controls) {
+        int n = 0;
+        if (isLabel(name, n)) {
+            if (inRange(n, 21, 28)) {
+                ctl.visible = false;
+            } else if (inRange(n, 1, 20) || inRange(n, 29, 35) || inRange(n, 41, 50) || n == 82) {
+                ctl.caption.clear();
+                ctl.visible = false;
+            }
+        } else if (isTextBox(name, n)) {
+            ctl.caption.clear();
+            // The key catcher is emptied but stays on the form to take the focus.
+            if (n != 88)
+                ctl.visible = false;
+        } else if (isCommand(name, n)) {
+            if (inRange(n, 1, 18)) {
+                ctl.visible = false;
+            } else if (f.lixMod() && inRange(n, 19, 29)) {
+                ctl.caption.clear();
+                ctl.visible = false;
+            }
+        }
+    }
+}
+
+void sComm(Form& f)
+{
+    ProjectData& d = f.data;
+    // 1. Type choice of a bearing under way.
+    if (f.bearingStep > 0) {
+        if (f.bearingStep <= 6)
+            f.c("Command", 11 + f.bearingStep).back = kChosenYellow;
+        if (f.bearingIndex == 2 && d.obliqueBearings == 0) {
+            f.hide("Command14");
+            f.hide("Command17");
+        } else if (f.bearingIndex == 2) {
+            d.bearingKindT = d.bearingKindS;
+            for (int n = 12; n <= 17; ++n)
+                f.hide("Command" + std::to_string(n));
+            if (d.bearingKindS >= 1 && d.bearingKindS <= 6) {
+                Control& b = f.c("Command", 11 + d.bearingKindS);
+                b.visible = true;
+                b.enabled = false;
+            }
+        }
+        return;
+    }
+    // 2., 3. Available choices in cyan.
+    if (f.bearingStep == 0) {
+        for (int n = 1; n <= 11; ++n)
+            f.c("Command", n).back = kChoiceCyan;
+    }
+    for (int n = 12; n <= 17; ++n)
+        f.c("Command", n).back = kChoiceCyan;
+    if (f.bearingStep == -1)
+        return;
+
+    // 4. Kind buttons and heading of a new loading point.
+    bool highlightKind = false;
+    if (f.loadIndex > 0 && f.showChoiceButtons == 1) {
+        const std::string digit = std::to_string(f.loadIndex);
+        const bool variablePoint = f.loadIndex == d.variableIndex1 || f.loadIndex == d.variableIndex2;
+        for (int n = 1; n <= 5; ++n) {
+            f.show("Command" + std::to_string(n));
+            if (f.lixMod())
+                f.c("Command", n).enabled = !variablePoint;
+        }
+        if (f.lixMod())
+            f.setCaption("Label2", "  CARICO N." + digit
+                + ".  Click sul tipo che si vuol scegliere. Ciò azzera gli eventuali dati successivi.");
+        else
+            f.setCaption("Label2", "  CARICO N." + digit
+                + ".  Click sul tipo. Una eventuale correzione azzera i dati successivi.");
+        f.show("Label2");
+        f.showChoiceButtons = 0;
+        f.setFocus("Text88");
+        if (variablePoint) {
+            f.setCaption("Label2", "  CARICO N." + digit + ". Generico quale Carico Radiale Variabile.");
+            d.loadKind[f.loadIndex] = LoadGeneric;
+            f.loadInProgress = 1;
+            f.c("Command5").back = kChosenYellow;
+            sGeomCar(f);
+        }
+        // In LixMod the kind of the point shown again is marked as well.
+        highlightKind = f.lixMod() && f.noKindHighlight != 1;
+    } else if (f.loadIndex > 0) {
+        highlightKind = true;
+    }
+    // 5. The kind of the current point in yellow.
+    if (highlightKind) {
+        if (f.loadIndex <= 6) {
+            static const char* const kindButton[7] = {"Command5", "Command1", "Command2", "Command3",
+                                                       "Command4", "Command3", "Command4"};
+            const int kind = d.loadKind[f.loadIndex];
+            if (kind >= 0 && kind <= 6)
+                f.c(kindButton[kind]).back = kChosenYellow;
+        }
+        return;
+    }
+    if (f.loadIndex > 0)
+        return;
+    // 6. Arrangement buttons.
+    if (f.bearingIndex > 0 && f.showChoiceButtons == 1) {
+        for (int n = 6; n <= 11; ++n)
+            f.show("Command" + std::to_string(n));
+        return;
+    }
+    // 7. Arrangement chosen: designation of the bearing.
+    if (f.bearingIndex > 0 && f.bearingStep == 0) {
+        if (d.arrangement >= 0 && d.arrangement <= 5)
+            f.c("Command", 6 + d.arrangement).back = kChosenYellow;
+        if (d.arrangement <= 4) {
+            f.setCaption("Label31", "  Sigla del cuscinetto senza aggiunte");
+            f.show("Label31");
+            f.setCaption("Text31", "");
+            f.show("Text31");
+            f.setFocus("Text31");
+            f.setCaption("Label33", f.bearingIndex == 2 ? "Cuscinetto T" : "Cuscinetto S");
+            f.show("Label33");
+            f.hide("Label34");
+        }
+    }
+}
+
+void sScalV(Form& f)
+{
+    f.lineHeight = 4.5;
+    setFormFont(f);
+    f.surface.setScale(kScaleLeft, 0, kScaleLeft + kScaleWidth, kScaleHeight);
+    f.outputDevice = 1;
+    f.surface.clear();
+}
+
+void sL0y(Form& f)
+{
+    f.screenY += f.lineStep * f.lineHeight;
+    f.surface.moveTo(0, f.screenY);
+}
+
+void sLxy(Form& f) { f.surface.moveTo(f.cursorX, f.screenY); }
+
+void printAt(Form& f, double y, const std::string& text)
+{
+    f.screenY = y;
+    f.lineStep = 0;
+    sL0y(f);
+    setFormFont(f);
+    f.surface.print(text);
+}
+
+void printLower(Form& f, double lines, const std::string& text)
+{
+    f.lineStep = lines;
+    sL0y(f);
+    setFormFont(f);
+    f.surface.print(text);
+}
+
+void printContinued(Form& f, const std::string& text)
+{
+    setFormFont(f);
+    f.surface.printContinued(text);
+}
+
+void printAtX(Form& f, double x, const std::string& text)
+{
+    f.cursorX = x;
+    sLxy(f);
+    setFormFont(f);
+    f.surface.print(text);
+}
+
+double readNumber(Form& f, const std::string& box)
+{
+    std::string s = f.text(box);
+    return fp(s);
+}
+
+int readInteger(Form& f, const std::string& box, bool& ok)
+{
+    const double v = readNumber(f, box);
+    // Default rounding: to the nearest integer, halves to the even neighbour.
+    const double r = std::nearbyint(v);
+    ok = std::isfinite(r) && r >= std::numeric_limits<std::int16_t>::min()
+        && r <= std::numeric_limits<std::int16_t>::max();
+    return ok ? static_cast<int>(r) : 0;
+}
+
+void showNumber(Form& f, const std::string& box, double value) { f.setCaption(box, fVq(value)); }
+
+void showInteger(Form& f, const std::string& box, int value) { f.setCaption(box, " " + std::to_string(value)); }
+
+void nextField(Form& f, const std::string& label, const std::string& caption, const std::string& box)
+{
+    f.setCaption(label, caption);
+    f.show(label);
+    if (f.keepTexts == 0)
+        f.setCaption(box, "");
+    f.show(box);
+    f.setFocus(box);
+}
+
+void groupDone(Form& f)
+{
+    f.setFocus("Text88");
+    f.show("Command18");
+}
+
+void onKeyPress(Form& f, const std::string& control, int key)
+{
+    if (f.quit)
+        return;
+    if (control == "Text88") {
+        if (f.lixMod() && (f.reviewItem == 49 || f.reviewItem == 50)) {
+            keyCatcherLixMod(f, key);
+            return;
+        }
+        if (key == kKeyEsc || f.lastKey == kLastKeyQuit) {
+            f.quit = true;
+            return;
+        }
+        f.lastKey = key > 90 ? key - 32 : key;
+        if (f.lastKey == 65) {
+            f.fileStep = 0;
+            sApri(f);
+        }
+        return;
+    }
+    if (control == "Text82") {
+        if (key == kKeyEnter)
+            siglaEnter(f);
+        return;
+    }
+    int n = 0;
+    if (!isTextBox(control, n))
+        return;
+    if (key == kKeyEsc) {
+        f.quit = true;
+        return;
+    }
+    if (key == kKeyEnter) {
+        if (generalLoadsEnter(f, control))
+            return;
+        if (bearingsEnter(f, control))
+            return;
+        sectionsEnter(f, control);
+    }
+}
+
+void onClick(Form& f, const std::string& control)
+{
+    if (f.quit)
+        return;
+    auto it = f.controls.find(control);
+    if (it == f.controls.end() || !it->second.visible || !it->second.enabled)
+        return;
+    int n = 0;
+    if (isCommand(control, n)) {
+        if (n == 18) {
+            if (f.lixMod())
+                confirmLixMod(f);
+            else
+                confirmLixDati(f);
+        } else if (inRange(n, 1, 17)) {
+            if (!generalLoadsClick(f, control))
+                bearingsClick(f, control);
+        } else if (f.lixMod() && inRange(n, 19, 29)) {
+            reviewClick(f, control);
+        }
+        return;
+    }
+    if (!isTextBox(control, n) || n == 88)
+        return;
+    // A click gives the box the focus; the groups may then take the click.
+    f.setFocus(control);
+    if (generalLoadsClick(f, control) || bearingsClick(f, control) || sectionsClick(f, control))
+        return;
+    // Correction: the boxes shown again keep their texts until the group is confirmed.
+    const bool correctable = inRange(n, 4, 7) || inRange(n, 12, 20) || (n == 11 && f.lixMod());
+    if (correctable) {
+        f.keepTexts = 1;
+        f.hide("Command18");
+    }
+}
 
 } // namespace lix::form

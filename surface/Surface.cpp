@@ -110,4 +110,17 @@ void Surface::print(const std::string& text)
     curY_ += lineAdvance();
 }
 
+void Surface::printContinued(const std::string& text)
+{
+    if (!ops_.empty()) {
+        DrawOp& last = ops_.back();
+        if (last.kind == DrawOp::Text && last.font.name == font_.name && last.font.size == font_.size
+            && last.font.bold == font_.bold && last.color == fore_ && last.scale == scale_) {
+            last.text += text;
+            return;
+        }
+    }
+    print(text);
+}
+
 } // namespace lix

@@ -88,6 +88,9 @@ public:
     // current position then moves to the start of the next line.
     void print(const std::string& text);
     void printAt(double x, double y, const std::string& text) { moveTo(x, y); print(text); }
+    // Text continuing the last text on its line: joined to the last op when that
+    // is a text in the current font, else printed at the current position.
+    void printContinued(const std::string& text);
 
     const std::vector<DrawOp>& ops() const { return ops_; }
     // Height of one text line of the current font in user units (approximate,
