@@ -367,6 +367,8 @@ void onKeyPress(Form& f, const std::string& control, int key)
     if (control == "Text82") {
         if (key == kKeyEnter)
             siglaEnter(f);
+        else if (key == kKeyEsc && f.writeFailed)
+            f.quit = true;
         return;
     }
     int n = 0;

@@ -86,6 +86,9 @@ struct Form {
     bool quit = false;
     // Set when the exchange file was written (the program then ends).
     bool written = false;
+    // Set when writing the exchange file failed: the sigla prompt stays open,
+    // Enter tries again and Esc ends without writing.
+    bool writeFailed = false;
 
     Control& c(const std::string& name);
     Control& c(const std::string& prefix, int n) { return c(prefix + std::to_string(n)); }
