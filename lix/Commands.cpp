@@ -3,6 +3,7 @@
 
 #include "Diagram.h"
 #include "Engine.h"
+#include "InputCycle.h"
 #include "Report.h"
 #include "Schema.h"
 
@@ -18,6 +19,9 @@ Commands standardCommands()
     c.diagramsScreen = [](LixState& s) { sDiagrVid(s); };
     c.secondDiagram = [](LixState& s) { sDiagrVid(s); };
     c.diagramsPrint = [](LixState& s) { sDiagrSt(s); };
+    c.inputCycle = [](LixState& s) { inputCommand(s); };
+    c.inputChoice = [](LixState& s, int key) { inputChoice(s, key); };
+    c.inputReturn = [](LixState& s) { inputReturn(s); };
     c.requiredLifeEntered = [](LixState& s, const std::string& t) { requiredLifeEnter(s, t); };
     return c;
 }

@@ -4,6 +4,7 @@
 #include "DataFile.h"
 #include "Diagram.h"
 #include "FileNames.h"
+#include "InputCycle.h"
 #include "PrintOut.h"
 #include "Report.h"
 #include "QtRender.h"
@@ -98,11 +99,18 @@ LixWindow::LixWindow(Commands commands, Options options, QWidget* parent)
     titleTimer_ = new QTimer(this);
     titleTimer_->setSingleShot(true);
     connect(titleTimer_, &QTimer::timeout, this, [this] { endTitle(); });
+    setChildLauncher(std::make_unique<ProcessLauncher>());
     // Start-up step 1.
     sLabNo();
 }
 
 LixWindow::~LixWindow() = default;
+
+void LixWindow::setChildLauncher(std::unique_ptr<ChildLauncher> launcher)
+{
+    children_ = std::move(launcher);
+    state_.children = children_.get();
+}
 
 void LixWindow::createControls()
 {
@@ -410,6 +418,23 @@ void LixWindow::showRequiredLifePrompt()
     text(84)->setVisible(true);
     text(84)->setFocus();
     update();
+}
+
+void LixWindow::showLabel1(const std::string& caption)
+{
+    label1_->setText(qs(caption));
+    label1_->setVisible(true);
+}
+
+void LixWindow::disableOutputCommands()
+{
+    for (int n : {3, 4, 5, 9})
+        commandButtons_[n]->setEnabled(false);
+}
+
+void LixWindow::setOptionCaption(bool variableLoads)
+{
+    commandButtons_[1]->setText(QString::fromUtf8(variableLoads ? kCaptionVariable : kCaptionFixed));
 }
 
 void LixWindow::requiredLifePrompt()

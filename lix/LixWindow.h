@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 class QLabel;
@@ -34,6 +35,8 @@ public:
     Commands& commands() { return commands_; }
     // Called instead of closing the window when the program ends (tests).
     void setExitHandler(std::function<void()> onExit) { onExit_ = std::move(onExit); }
+    // How the input cycle starts LixDati and LixMod (tests give a fake).
+    void setChildLauncher(std::unique_ptr<ChildLauncher> launcher);
 
     // Controls by their form number: buttons 1..15, labels 1 and 81..84, text boxes 81..84 and 88.
     QPushButton* command(int n) const;
@@ -48,6 +51,9 @@ public:
     std::string label84Caption() const override;
     void setLabel84Caption(const std::string& caption) override;
     void showRequiredLifePrompt() override;
+    void showLabel1(const std::string& caption) override;
+    void disableOutputCommands() override;
+    void setOptionCaption(bool variableLoads) override;
 
     // Command dispatcher: runs the command whose code is in commandCode.
     void sProc();
@@ -90,6 +96,7 @@ private:
     Commands commands_;
     Options options_;
     std::function<void()> onExit_;
+    std::unique_ptr<ChildLauncher> children_;
 
     std::array<QPushButton*, 16> commandButtons_{};  // 1..15 (12 unused)
     QLabel* label1_ = nullptr;

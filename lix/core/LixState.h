@@ -26,6 +26,23 @@ public:
     virtual void setLabel84Caption(const std::string& caption) = 0;
     // Empties Text84, shows Label84 and Text84 and gives Text84 the focus.
     virtual void showRequiredLifePrompt() = 0;
+    // Input cycle: Label1 shown with this caption; Command3, Command4, Command5
+    // and Command9 disabled until the menu is shown again; the caption of
+    // Command1 for the fixed/variable option read from the exchange file.
+    virtual void showLabel1(const std::string& caption) = 0;
+    virtual void disableOutputCommands() = 0;
+    virtual void setOptionCaption(bool variableLoads) = 0;
+};
+
+// Starts the child programs LixDati and LixMod beside the running program, in
+// its working directory, without waiting for them.
+class ChildLauncher {
+public:
+    virtual ~ChildLauncher() = default;
+    // Starts the program of this name; false when it cannot be started.
+    virtual bool start(const std::string& program) = 0;
+    // The program started last is still running.
+    virtual bool running() = 0;
 };
 
 // A shell without controls: remembers the Label84 caption and counts the calls.
@@ -33,13 +50,19 @@ class HeadlessShell : public Shell {
 public:
     void sCommSi() override { ++menuShown; }
     void sCommNo() override { ++menuHidden; }
-    void sLabNo() override { label84.clear(); promptVisible = false; }
+    void sLabNo() override { label84.clear(); promptVisible = false; label1.clear(); }
     std::string label84Caption() const override { return label84; }
     void setLabel84Caption(const std::string& c) override { label84 = c; }
     void showRequiredLifePrompt() override { promptVisible = true; }
+    void showLabel1(const std::string& c) override { label1 = c; }
+    void disableOutputCommands() override { outputsDisabled = true; }
+    void setOptionCaption(bool variable) override { optionVariable = variable; }
 
     std::string label84;
     bool promptVisible = false;
+    std::string label1;
+    bool outputsDisabled = false;
+    bool optionVariable = false;
     int menuShown = 0;
     int menuHidden = 0;
 };
@@ -62,6 +85,11 @@ struct LixState {
     int reportPage = 0;        // page of the screen report
     int fileStep = 0;          // step of the open/save dialogue
     std::string filePath;      // path last entered
+
+    // Input cycle: how the child programs are started (set by the window), and
+    // whether this cycle has started one ("Battere Invio" shown).
+    ChildLauncher* children = nullptr;
+    bool childStarted = false;
 };
 
 } // namespace lix

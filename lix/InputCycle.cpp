@@ -1,0 +1,192 @@
+// The input cycle: the data set handed to LixDati or LixMod through the exchange file and taken back.
+#include "InputCycle.h"
+
+#include "DataFile.h"
+#include "Engine.h"
+#include "Screens.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <stdexcept>
+
+namespace lix {
+
+namespace {
+
+bool childRunning(LixState& s)
+{
+    return s.children && s.children->running();
+}
+
+// The child started earlier has not ended: its exchange file is still to come.
+void waitForChild(LixState& s)
+{
+    s.pendingStep = 73;
+    s.childStarted = true;
+    s.shell.showLabel1(msg::kBattereInvio);
+    printMessageAt(s, 50, msg::kChildStillOpen);
+}
+
+void writeExchangeFile(LixState& s)
+{
+    const FileResult r = saveMainExchangeFile(s.data);
+    if (!r)
+        throw std::runtime_error("file di scambio non scritto: " + r.message);
+}
+
+void startChild(LixState& s, const char* program)
+{
+    if (!s.children || !s.children->start(program))
+        throw std::runtime_error(std::string("programma non avviato: ") + program);
+    s.childStarted = true;
+}
+
+} // namespace
+
+void inputCommand(LixState& s)
+{
+    if (childRunning(s))
+        return waitForChild(s);
+    s.childStarted = false;
+    ProjectData& d = s.data;
+    if (d.dataComplete == 0) {
+        d.variableIndex1 = 0;
+        d.variableIndex2 = 0;
+        sAllDel(s);  // code 73: the exchange file is not deleted
+        s.pendingStep = 73;
+        s.shell.showLabel1(msg::kBattereInvio);
+        writeExchangeFile(s);
+        startChild(s, kLixDatiProgram);
+        return;
+    }
+    TextPage& tp = s.page;
+    printMessageAt(s, 55, msg::kChoiceHeading);
+    tp.st.lineStep = 1.5;
+    tp.sL0y();
+    tp.print(msg::kChoice1);
+    tp.st.lineStep = 1.25;
+    tp.sL0y();
+    tp.print(msg::kChoice2);
+    s.pendingStep = 73;
+}
+
+void inputChoice(LixState& s, int key)
+{
+    if (childRunning(s))
+        return waitForChild(s);
+    s.pendingStep = 73;
+    if (key == '2')
+        sAllDel(s);  // the option and the variable-load point numbers stay
+    writeExchangeFile(s);
+    if (key == '2') {
+        startChild(s, kLixDatiProgram);
+    } else {
+        s.shell.disableOutputCommands();
+        startChild(s, kLixModProgram);
+    }
+    s.shell.showLabel1(msg::kBattereInvio);
+}
+
+void inputReturn(LixState& s)
+{
+    if (!s.childStarted) {
+        // The choice is shown and nothing was handed over: leave the cycle.
+        s.commandCode = 0;
+        s.pendingStep = 0;
+        s.shell.sCommSi();
+        return;
+    }
+    if (childRunning(s))
+        return waitForChild(s);
+
+    ProjectData& d = s.data;
+    const auto reset = [&s, &d] {
+        d.variableCount = 0;
+        d.variableIndex1 = 0;
+        d.variableIndex2 = 0;
+        sAllDel(s);  // code 73: the exchange file stays for reading
+    };
+    s.shell.sLabNo();
+    reset();
+    const ReadResult r = readDataFile(kExchangeFileName, ReadMode::MainExchangeFile, d);
+    s.childStarted = false;
+    s.commandCode = 0;
+    s.pendingStep = 0;
+    if (!r) {
+        reset();
+        s.shell.setOptionCaption(false);
+        s.shell.sCommSi();
+        // Said rather than left to an empty menu: what was entered did not come back.
+        printMessageAt(s, 50, msg::kBadFileName);
+        return;
+    }
+    s.shell.setOptionCaption(r.noVariableBlock == 0);
+    if (r.noVariableBlock == 0)
+        s.tablesIncomplete = tablesIncomplete(d) ? 1 : 0;
+    deleteExchangeFile();
+    if (d.dataComplete != 0) {
+        // The data set the user has just entered is kept even when its
+        // calculation fails: only the results are dropped.
+        const ProjectData readBack = d;
+        try {
+            sCalcGen(d, s.results);
+        } catch (const std::exception&) {
+            d = readBack;
+            s.results = CalcResults{};
+            s.shell.sLabNo();
+            sErrorScreen(s);
+            return;
+        }
+    }
+    s.shell.sCommSi();
+}
+
+// ---- Child processes -------------------------------------------------------
+
+ProcessLauncher::ProcessLauncher() = default;
+
+ProcessLauncher::~ProcessLauncher()
+{
+    // Destroying a running QProcess would kill it: a child still open when Lix
+    // ends is left to the user, its process object let go.
+    if (process_ && process_->state() != QProcess::NotRunning)
+        return;
+    delete process_;
+}
+
+bool ProcessLauncher::start(const std::string& program)
+{
+    // Beside the running executable only: never through PATH or the working directory.
+    const QString path =
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QString::fromStdString(program));
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isExecutable())
+        return false;
+    auto* p = new QProcess;
+    p->setProgram(path);
+    p->setWorkingDirectory(QDir::currentPath());
+    p->setStandardInputFile(QProcess::nullDevice());
+    p->setProcessChannelMode(QProcess::ForwardedChannels);  // no pipes to fill or to break
+    p->start();
+    if (!p->waitForStarted(10000)) {
+        delete p;
+        return false;
+    }
+    if (process_ && process_->state() == QProcess::NotRunning)
+        delete process_;
+    process_ = p;
+    return true;
+}
+
+bool ProcessLauncher::running()
+{
+    if (!process_ || process_->state() == QProcess::NotRunning)
+        return false;
+    process_->waitForFinished(0);  // notes an end the event loop has not seen yet
+    return process_->state() != QProcess::NotRunning;
+}
+
+} // namespace lix
