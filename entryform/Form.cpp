@@ -4,6 +4,7 @@
 
 #include "Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -86,6 +87,81 @@ Form::Form(Mode m) : mode(m)
 }
 
 Control& Form::c(const std::string& name) { return controls[name]; }
+
+bool controlPlacement(const std::string& name, Placement& p)
+{
+    static const std::map<std::string, Placement> fixed = [] {
+        std::map<std::string, Placement> m;
+        auto put = [&m](const std::string& n, double top, double left, double width, double height) {
+            m[n] = Placement{top, left, width, height};
+        };
+        put("Label49", .01, .03, .97, .03);
+        put("Label50", .038, .03, .97, .03);
+        put("Label32", .05, .03, .97, .04);
+        const double quarter[4] = {.03, .2675, .505, .7425};
+        for (int i = 0; i < 4; ++i) {
+            put("Label" + std::to_string(21 + i), .075, quarter[i], .2275, .03);
+            put("Text" + std::to_string(21 + i), .1, quarter[i], .2275, .02);
+            put("Label" + std::to_string(25 + i), .155, quarter[i], .2275, .03);
+            put("Text" + std::to_string(25 + i), .18, quarter[i], .2275, .02);
+        }
+        const double sixth[6] = {.03, .18667, .34333, .5, .65667, .81333};
+        for (int i = 0; i < 6; ++i) {
+            put("Command" + std::to_string(6 + i), .1, sixth[i], .14667, .033);
+            put("Command" + std::to_string(12 + i), .26, sixth[i], .14667, .033);
+        }
+        const double fifth[5] = {.03, .22, .41, .6, .79};
+        for (int i = 0; i < 5; ++i)
+            put("Command" + std::to_string(1 + i), .26, fifth[i], .18, .033);
+        // Full-width rows.
+        for (int n = 1; n <= 9; ++n) {
+            put("Label" + std::to_string(n), .155 + .08 * (n - 1), .03, .97, .03);
+            put("Text" + std::to_string(n), .18 + .08 * (n - 1), .03, .94, .02);
+        }
+        // Paired rows 3 to 7.
+        const double labelTops[5] = {.315, .395, .475, .555, .635};
+        const double textTops[5] = {.34, .42, .5, .58, .66};
+        for (int n = 11; n <= 20; ++n) {
+            const int row = (n - 11) / 2;
+            const bool odd = n % 2 == 1;
+            put("Label" + std::to_string(n), labelTops[row], odd ? .03 : .5, .46, .03);
+            put("Text" + std::to_string(n), textTops[row], odd ? .03 : .505, .465, .02);
+        }
+        put("Label31", .155, .03, .46, .03);
+        put("Text31", .18, .03, .465, .02);
+        put("Label33", .18, .65, .3, .04);
+        put("Label34", .23, .03, .97, .04);
+        put("Label2", .235, .03, .97, .03);
+        put("Text2", .26, .03, .94, .02);
+        put("Label82", .31, .1, .8, .04);
+        put("Text82", .34, .1, .82, .03);
+        put("Label10", .875, .03, .9, .03);
+        put("Command18", .9, .8, .16, .033);
+        put("Text88", .99999, .04, .8, .000001);
+        // Overview buttons of LixMod, on the lines of the overview.
+        const double reviewTops[11] = {.123, .198, .292, .369, .4273, .48, .537, .593, .652, .712, .776};
+        for (int i = 0; i < 11; ++i) {
+            const bool big = i == 0 || i == 2;
+            put("Command" + std::to_string(19 + i), reviewTops[i], big ? .03 : .0315, .022, big ? .01 : .007);
+        }
+        return m;
+    }();
+    auto it = fixed.find(name);
+    if (it == fixed.end())
+        return false;
+    p = it->second;
+    return true;
+}
+
+PixelRect placementPixels(const Placement& p, int w, int h)
+{
+    PixelRect r;
+    r.width = std::max(1, static_cast<int>(std::lround(p.width * w)));
+    r.height = std::max(1, static_cast<int>(std::lround(p.height * h)));
+    r.x = std::min(static_cast<int>(std::lround(p.left * w)), std::max(0, w - r.width));
+    r.y = std::min(static_cast<int>(std::lround(p.top * h)), std::max(0, h - r.height));
+    return r;
+}
 
 void firstDisplay(Form& f, int screenWidthPx)
 {

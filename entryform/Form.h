@@ -101,6 +101,22 @@ struct Form {
     void setFocus(const std::string& name) { focus = name; }
 };
 
+// Position of a control as fractions of the screen: top and height of the
+// screen height, left and width of the screen width.
+struct Placement {
+    double top = 0, left = 0, width = 0, height = 0;
+};
+// False for a name that has no place on the form.
+bool controlPlacement(const std::string& name, Placement& p);
+// Pixel rectangle of a placement on a screen of w x h pixels (at least one
+// pixel wide and high, and inside the screen).
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    int centreX() const { return x + width / 2; }
+    int centreY() const { return y + height / 2; }
+};
+PixelRect placementPixels(const Placement& p, int w, int h);
+
 // First display: screen metrics, font sizes, fixed captions; the surface cleared.
 void firstDisplay(Form& f, int screenWidthPx);
 
