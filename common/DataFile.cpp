@@ -172,7 +172,7 @@ std::string randomSuffix()
     return std::string(buf, res.ptr);
 }
 
-bool writeAll(int fd, const std::string& bytes)
+bool writeAll(int fd, std::string_view bytes)
 {
     const char* p = bytes.data();
     std::size_t left = bytes.size();
@@ -189,32 +189,105 @@ bool writeAll(int fd, const std::string& bytes)
     return true;
 }
 
-// Replaces path by a file holding bytes: a temporary file in the same folder
-// is written and synced, then renamed over path. On failure the temporary
-// file is removed and path is left as it was.
-FileResult replaceFile(const std::string& path, const std::string& bytes)
+// Where a write to path lands: the path itself, or through symbolic links the
+// file they lead to (which need not exist yet). A relative link is read from
+// the folder of the link. Fails with ELOOP on a loop of links.
+bool followLinks(const std::string& path, std::string& target, int& err)
+{
+    std::string p = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0) {
+            if (errno != ENOENT) {
+                err = errno;
+                return false;
+            }
+            target = p;  // a new file (or a missing folder, which the write reports)
+            return true;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            target = p;
+            return true;
+        }
+        char buf[4096];
+        const ssize_t n = ::readlink(p.c_str(), buf, sizeof buf);
+        if (n < 0 || static_cast<std::size_t>(n) >= sizeof buf) {
+            err = n < 0 ? errno : ENAMETOOLONG;
+            return false;
+        }
+        std::string to(buf, static_cast<std::size_t>(n));
+        if (to.empty()) {
+            err = ENOENT;
+            return false;
+        }
+        const auto slash = p.rfind('/');
+        if (to.front() != '/' && slash != std::string::npos)
+            to = p.substr(0, slash + 1) + to;
+        p = std::move(to);
+    }
+    err = ELOOP;
+    return false;
+}
+
+// What a write of path replaces: the folder it goes into, the file name, and
+// the file it replaces when there is one.
+struct Target {
+    std::string file;    // path, or the file its links lead to
+    std::string dir;     // folder of file with its trailing '/', empty for the working directory
+    std::string base;    // name of file in dir
+    bool exists = false;
+    struct stat st {};
+};
+
+// The checks before anything is written: a path that names a file (through
+// its links), not a folder or a device, a file that may be written, or a new
+// file in a folder that exists and may be written.
+FileResult checkTarget(const std::string& path, Target& t)
 {
     if (path.empty())
         return failure(cannotWrite(path, "percorso vuoto - empty path"));
-    const auto slash = path.rfind('/');
-    const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (base.empty() || base == "." || base == "..")
+    int err = 0;
+    if (!followLinks(path, t.file, err))
+        return failure(cannotWrite(path, reason(err)));
+    const auto slash = t.file.rfind('/');
+    t.dir = slash == std::string::npos ? std::string() : t.file.substr(0, slash + 1);
+    t.base = slash == std::string::npos ? t.file : t.file.substr(slash + 1);
+    if (t.base.empty() || t.base == "." || t.base == "..")
         return failure(cannotWrite(path, "nome del file mancante - file name missing"));
 
-    // Keep the permissions of a file that is replaced.
-    struct stat old {};
-    const bool replacing = ::stat(path.c_str(), &old) == 0;
-    if (replacing && S_ISDIR(old.st_mode))
-        return failure(cannotWrite(path, reason(EISDIR)));
-    // A write-protected file stays protected, although the rename could replace it.
-    if (replacing && ::access(path.c_str(), W_OK) != 0)
-        return failure(cannotWrite(path, reason(errno)));
+    t.exists = ::stat(t.file.c_str(), &t.st) == 0;
+    if (t.exists) {
+        if (S_ISDIR(t.st.st_mode))
+            return failure(cannotWrite(path, reason(EISDIR)));
+        // A device or a pipe is never replaced by a file of its own name.
+        if (!S_ISREG(t.st.st_mode))
+            return failure(cannotWrite(path, "non è un file normale - not a regular file"));
+        // A write-protected file stays protected, although the rename could replace it.
+        if (::access(t.file.c_str(), W_OK) != 0)
+            return failure(cannotWrite(path, reason(errno)));
+    } else {
+        const std::string folder = t.dir.empty() ? "." : t.dir;
+        if (::access(folder.c_str(), W_OK | X_OK) != 0)
+            return failure(cannotWrite(path, reason(errno)));
+    }
+    return success();
+}
+
+// Replaces the target of path by a file holding bytes: a temporary file in
+// the target's folder is written and synced, then renamed over the target, so
+// that links to it stay links. On failure the temporary file is removed and
+// the target is left as it was.
+FileResult replaceFile(const std::string& path, std::string_view bytes)
+{
+    Target t;
+    FileResult checked = checkTarget(path, t);
+    if (!checked)
+        return checked;
 
     std::string tmp;
     int fd = -1;
     for (int attempt = 0; attempt < 50 && fd < 0; ++attempt) {
-        tmp = dir + "." + base.substr(0, 40) + "." + randomSuffix() + ".tmp";
+        tmp = t.dir + "." + t.base.substr(0, 40) + "." + randomSuffix() + ".tmp";
         fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             return failure(cannotWrite(path, reason(errno)));
@@ -225,13 +298,14 @@ FileResult replaceFile(const std::string& path, const std::string& bytes)
     int err = 0;
     if (!writeAll(fd, bytes))
         err = errno;
-    if (err == 0 && replacing && S_ISREG(old.st_mode) && ::fchmod(fd, old.st_mode & 07777) != 0)
+    // Keep the permissions of a file that is replaced.
+    if (err == 0 && t.exists && ::fchmod(fd, t.st.st_mode & 07777) != 0)
         err = errno;
     if (err == 0 && ::fsync(fd) != 0)
         err = errno;
     if (::close(fd) != 0 && err == 0)
         err = errno;
-    if (err == 0 && std::rename(tmp.c_str(), path.c_str()) != 0)
+    if (err == 0 && std::rename(tmp.c_str(), t.file.c_str()) != 0)
         err = errno;
     if (err != 0) {
         ::unlink(tmp.c_str());
@@ -239,7 +313,7 @@ FileResult replaceFile(const std::string& path, const std::string& bytes)
     }
 
     // Make the rename itself durable; the file is in place whatever this gives.
-    const int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dfd = ::open(t.dir.empty() ? "." : t.dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
@@ -749,6 +823,17 @@ FileResult writeDataFile(const std::string& path, const ProjectData& d, Integer 
         return r;
     }
     return replaceFile(path, text);
+}
+
+FileResult replaceFileContents(const std::string& path, std::string_view bytes)
+{
+    return replaceFile(path, bytes);
+}
+
+FileResult checkReplaceable(const std::string& path)
+{
+    Target t;
+    return checkTarget(path, t);
 }
 
 FileResult saveMainDataFile(const std::string& path, ProjectData& d)

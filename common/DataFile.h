@@ -47,10 +47,20 @@ struct ReadResult : FileResult {
 // number is not finite.
 FileResult formatDataText(const ProjectData& d, Integer completeness, std::string& text);
 
-// Writes formatDataText(d, completeness) to path. The file is replaced
-// atomically: a temporary file in the same folder is written, flushed to disk
-// and renamed over path; on any failure path is left as it was.
+// Writes formatDataText(d, completeness) to path with replaceFileContents.
 FileResult writeDataFile(const std::string& path, const ProjectData& d, Integer completeness);
+
+// Replaces the file at path by one holding bytes, atomically: a temporary
+// file in the same folder is written, flushed to disk and renamed over it; on
+// any failure the file is left as it was. Through a symbolic link the file
+// the link leads to is replaced, in that file's folder, and the link stays. A
+// replaced file keeps its permissions; a write-protected file, a folder or a
+// device is refused. The message names path and the system's reason.
+FileResult replaceFileContents(const std::string& path, std::string_view bytes);
+
+// The checks replaceFileContents makes before it writes anything, alone: the
+// same failure, nothing written.
+FileResult checkReplaceable(const std::string& path);
 
 // Lix saving a data file: formatMarker := 898, completeness item 0.
 FileResult saveMainDataFile(const std::string& path, ProjectData& d);

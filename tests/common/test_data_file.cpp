@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace lix;
@@ -670,6 +671,70 @@ TEST_F(DataFileDisk, FailedSaveLeavesThePreviousFile)
         EXPECT_FALSE(writeDataFile(file.string(), fullDataSet(), 0).ok);
         EXPECT_EQ(slurp(file), previous);
     }
+}
+
+// Saving through a symbolic link writes the file the link leads to, in that
+// file's folder, and leaves the link a link; a link that leads nowhere gets
+// its file made, a loop of links is refused.
+TEST_F(DataFileDisk, SaveThroughALinkWritesItsTarget)
+{
+    const fs::path here = dir_ / "here", there = dir_ / "there";
+    fs::create_directories(here);
+    fs::create_directories(there);
+    const std::string previous = "old content";
+    struct Case {
+        const char* name;
+        std::vector<std::pair<fs::path, fs::path>> links;  // link -> what it holds
+        fs::path target;                                   // the file that gets the data
+    };
+    const std::vector<Case> cases = {
+        {"beside it", {{here / "l.lix", "real.lix"}}, here / "real.lix"},
+        {"other folder, relative", {{here / "l.lix", "../there/real.lix"}}, there / "real.lix"},
+        {"other folder, absolute", {{here / "l.lix", there / "real.lix"}}, there / "real.lix"},
+        {"two links", {{here / "l.lix", "m.lix"}, {here / "m.lix", "../there/real.lix"}}, there / "real.lix"},
+        {"dangling", {{here / "l.lix", "../there/new.lix"}}, there / "new.lix"},
+    };
+    const ProjectData d = fullDataSet();
+    for (const Case& c : cases) {
+        fs::remove_all(here);
+        fs::remove_all(there);
+        fs::create_directories(here);
+        fs::create_directories(there);
+        if (c.target.filename() == "real.lix") {
+            spit(c.target, previous);
+            fs::permissions(c.target, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+        }
+        for (const auto& [link, to] : c.links)
+            fs::create_symlink(to, link);
+
+        const FileResult r = writeDataFile((here / "l.lix").string(), d, 0);
+        ASSERT_TRUE(r.ok) << c.name << ": " << r.message;
+        for (const auto& [link, to] : c.links) {
+            ASSERT_TRUE(fs::is_symlink(link)) << c.name;
+            EXPECT_EQ(fs::read_symlink(link), to) << c.name;
+        }
+        EXPECT_EQ(slurp(c.target), format(d, 0)) << c.name;
+        if (c.target.filename() == "real.lix") {
+            EXPECT_EQ(fs::status(c.target).permissions(), fs::perms::owner_read | fs::perms::owner_write) << c.name;
+        }
+        // no temporary file left in either folder
+        EXPECT_EQ(entries(here), c.links.size() + (c.target.parent_path() == here ? 1 : 0)) << c.name;
+        EXPECT_EQ(entries(there), c.target.parent_path() == there ? 1u : 0u) << c.name;
+    }
+
+    fs::create_symlink("loop2.lix", here / "loop1.lix");
+    fs::create_symlink("loop1.lix", here / "loop2.lix");
+    const FileResult loop = writeDataFile((here / "loop1.lix").string(), d, 0);
+    EXPECT_FALSE(loop.ok);
+    EXPECT_NE(loop.message.find("Impossibile scrivere"), std::string::npos) << loop.message;
+    EXPECT_TRUE(fs::is_symlink(here / "loop1.lix"));
+
+    // a pipe (as a device) is never replaced by a file of its name
+    ASSERT_EQ(::mkfifo((here / "pipe").c_str(), 0644), 0);
+    const FileResult pipe = writeDataFile((here / "pipe").string(), d, 0);
+    EXPECT_FALSE(pipe.ok);
+    EXPECT_NE(pipe.message.find("not a regular file"), std::string::npos) << pipe.message;
+    EXPECT_TRUE(fs::is_fifo(here / "pipe"));
 }
 
 // A write that fails half-way (here: the file-size limit, as a full disk would)
