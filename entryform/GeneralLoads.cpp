@@ -1,14 +1,911 @@
-// General data, loading points and load-kind parameters (placeholder).
+// General data of the shaft, the loading points and the parameters of each
+// load kind, with the review of the same data in LixMod.
 #include "Form.h"
+
+#include "Numbers.h"
+
+#include <cmath>
+#include <string>
 
 namespace lix::form {
 
-void sGeomCar(Form&) {}
-void sCarDel(Form&) {}
-void sAllDel(Form&) {}
-void sAssCar(Form&) {}
-bool generalLoadsEnter(Form&, const std::string&) { return false; }
-bool generalLoadsClick(Form&, const std::string&) { return false; }
-void startAbscissaCheck(Form&) {}
+namespace {
+
+// Captions and messages of this group.
+constexpr const char* kGeneralHeading1 = "              GEOMETRIA  E  CARICHI.  Il numero di punti carichi è irrevocabile. Un click può servire per azzeramento generale.";
+constexpr const char* kGeneralHeading2 = "                      La campata è intesa fra le mezzerie dei cuscinetti. Provvede il programma a identificare i centri di spinta.";
+constexpr const char* kOneLoadVariable = "Non ha senso 1 solo carico con l'opzione carichi variabili!";
+constexpr const char* kClickToggle = "  Click se si vuole commutare:";
+constexpr const char* kRotationLeft = "  Rotazione base: sinistra";
+constexpr const char* kRotationRight = "  Rotazione base: destra";
+constexpr const char* kVariablePointsAsk = "  Punti a carico variabile:  1 o 2 ?";
+constexpr const char* kVariablePoints = "  Punti a carico variabile:";
+constexpr const char* kNotMoreThanOne = "   non più di uno";
+constexpr const char* kOrderSingle = " Num. d'ordine del car. variabile";
+constexpr const char* kOrderFirst = " Num. d'ordine 1° car. variabile";
+constexpr const char* kOrderSecond = " Num. d'ordine 2° car. variabile";
+constexpr const char* kOrderFixed = "Numero e numero d'ordine dei carichi variabili non sono modificabili. In caso, click sulla prima casella e ricominciare.";
+constexpr const char* kSecondOrderBad1 = "Il numero d'ordine del 2° carico variabile deve essere maggiore di quello del 1°";
+constexpr const char* kSecondOrderBad2 = "(e, ovviamente, minore del numero di punti carichi).";
+constexpr const char* kCorrectionHint = "                Per correzioni:   Click su una casella e proseguire con Invio apportando una o più modifiche.";
+constexpr const char* kSpanRestartHint = "Una correzione di campata per carichi da N.2 fa ricominciare. Modifiche possibili al termine.";
+constexpr const char* kCaptionK = "   k  quota del carico";
+constexpr const char* kCaptionAlfaK = "   alfa_k  angolo del carico ";
+constexpr const char* kAlfaKFromPoint = "dal punto di applicazione";
+constexpr const char* kAlfaKRadial = "radiale";
+constexpr const char* kCaptionLife = "    Durata minima richiesta";
+constexpr const char* kCaptionRatio = "  Rapporto del 2° carico variabile / il 1°";
+constexpr const char* kCaptionKr = "  (±) Kr [N]  componente radiale del carico ( > 0 se alfa_k è stato individuato all'asse di Kr, v. convenzioni)";
+constexpr const char* kCaptionMt = "  (±) Mt [Nm]: momento torcente sulla ruota in questione ( > 0 per: ruota motrice x rotazione sinistra ossia antioraria)";
+constexpr const char* kCaptionKt = "  (±) Kt [N]  componente tangenziale. NB: porre Kt = 0 se Kr sintetizza il carico";
+constexpr const char* kCaptionDKa = "  Diametro  dKa  di applicazione della forza Ka";
+constexpr const char* kCaptionDmCyl = "   dm'  diametro primitivo di funzionamento";
+constexpr const char* kCaptionDmBevel = "   dm'  diametro medio primitivo";
+constexpr const char* kCaptionDWorm = "   d'  diametro primitivo";
+constexpr const char* kCaptionAlfaT = "   alfa_t' [Deg]  angolo di pressione trasversale ";
+constexpr const char* kAlfaTCylindrical = "di funzionamento";
+constexpr const char* kAlfaTBevel = "medio";
+constexpr const char* kCaptionAlfaN = "   alfa_n [Deg]  angolo di pressione normale";
+constexpr const char* kCaptionHelixGear = "  (±) ßm' [Deg]  angolo d'elica di funzionamento ( > 0  per elica sinistra)";
+constexpr const char* kCaptionHelixWorm = "  (±) ßm [Deg]  angolo d'elica medio";
+constexpr const char* kHelixWormGamma = " = 90° - gamma_m";
+constexpr const char* kHelixLeftHand = " ( > 0  per elica sinistra)";
+constexpr const char* kCaptionDelta = "  (±) delta [Deg] angolo primitivo di semiconicità ( > 0  per ruota vista di fronte guardando nel senso S - T )";
+constexpr const char* kCaptionEta = "  Eta  [numero decimale]  rendimento della coppia vite/ruota";
+constexpr const char* kCaptionRoleWorm = "  Input 1 se la vite è motrice,  2 se è condotta";
+constexpr const char* kCaptionRoleWheel = "  Input 1 se la ruota a vite è condotta,  2 se è motrice    ";
+constexpr const char* kReviewRoleWorm = "  1 = vite motrice,  2 = vite condotta";
+constexpr const char* kReviewRoleWheel = "  1 = ruota a vite condotta,  2 = ruota a vite motrice";
+constexpr const char* kReviewCorrections = "Per correzioni:   Click su una casella e proseguire con Invio apportando una o più modifiche.";
+constexpr const char* kReviewRestartNote = "Ma un click su numero o numero d'ordine dei carichi variabili richiede l'input ex novo dei carichi. ";
+constexpr const char* kReviewTitleGeneral = "      DATI  GENERALI  E  CARICHI";
+constexpr const char* kReviewOtherPointNote = "Ma per intervenire sui dati generali si opti per il carico N. 1 dal prospetto generale.";
+constexpr const char* kReviewInformative = "      I dati generali vengono qui indicati a titolo informativo.";
+constexpr const char* kSpanCheck1 = "La correzione di campata rende necessario controllo e eventuale revisione delle ascisse k dei carichi";
+constexpr const char* kSpanCheck2 = "e delle ascisse z per il calcolo dei momenti flettenti.";
+constexpr const char* kSpanCheckEnd = ".";
+constexpr const char* kSpanCheckFirst = "    Per il carico N. 1, battere Invio direttamente per conferma, oppure dopo correzione:   k =";
+constexpr const char* kSpanCheckNextA = "    Per il carico N.";
+constexpr const char* kSpanCheckNextB = ", battere Invio direttamente per conferma, oppure dopo correzione:   k =";
+
+// Axial component of a generic load.
+constexpr const char* kCaptionKa = "  (±) Ka [N]  componente assiale del carico ( > 0 se diretta da S verso T)";
+
+void enable(Form& f, const std::string& name, bool on) { f.c(name).enabled = on; }
+
+void setEnabledRange(Form& f, int from, int to, bool on)
+{
+    for (int n = from; n <= to; ++n)
+        enable(f, "Text" + std::to_string(n), on);
+}
+
+bool isVariablePoint(const Form& f, int i)
+{
+    return i > 0 && (i == f.data.variableIndex1 || i == f.data.variableIndex2);
+}
+
+bool isWorm(int kind) { return kind == LoadDrivingWorm || kind == LoadDrivenWorm; }
+bool isWormPair(int kind) { return kind >= LoadDrivingWorm && kind <= LoadDrivingWormWheel; }
+bool isGearKind(int kind) { return kind >= LoadCylindricalGear && kind <= LoadDrivingWormWheel; }
+
+// Slot p of the parameters of the current loading point.
+double& param(Form& f, int p) { return f.data.param(f.loadIndex, p); }
+double& comp(Form& f, int p) { return f.data.comp(f.loadIndex, p); }
+
+int currentKind(const Form& f) { return f.data.loadKind[f.loadIndex]; }
+
+std::string captionAlfaK(int kind) { return std::string(kCaptionAlfaK) + (kind != LoadGeneric ? kAlfaKFromPoint : kAlfaKRadial); }
+std::string captionFirstParam(int kind) { return kind == LoadGeneric ? kCaptionKr : kCaptionMt; }
+
+std::string captionDiameter(int kind)
+{
+    if (kind == LoadCylindricalGear)
+        return kCaptionDmCyl;
+    if (kind == LoadBevelGear)
+        return kCaptionDmBevel;
+    return kCaptionDWorm;
+}
+
+std::string captionPressureAngle(int kind)
+{
+    if (kind == LoadCylindricalGear)
+        return std::string(kCaptionAlfaT) + kAlfaTCylindrical;
+    if (kind == LoadBevelGear)
+        return std::string(kCaptionAlfaT) + kAlfaTBevel;
+    return kCaptionAlfaN;
+}
+
+std::string captionHelix(int kind)
+{
+    if (kind == LoadCylindricalGear || kind == LoadBevelGear)
+        return kCaptionHelixGear;
+    return std::string(kCaptionHelixWorm) + (isWorm(kind) ? kHelixWormGamma : "") + kHelixLeftHand;
+}
+
+// Refuses the text of a box: emptied, and the field waits for a new entry.
+void refuse(Form& f, const std::string& box)
+{
+    f.setCaption(box, "");
+    f.setFocus(box);
+}
+
+// Shows a filled field of an opened item.
+void showFilled(Form& f, const std::string& label, const std::string& caption, const std::string& box,
+                const std::string& text)
+{
+    f.setCaption(label, caption);
+    f.show(label);
+    f.setCaption(box, text);
+    f.show(box);
+    enable(f, box, true);
+}
+
+void hidePair(Form& f, int n)
+{
+    f.hide("Label" + std::to_string(n));
+    f.hide("Text" + std::to_string(n));
+}
+
+// A general value changed while a loading point is entered: the fields of the
+// point are walked again and keep their texts.
+void walkPointAgain(Form& f)
+{
+    f.keepTexts = 1;
+    f.hide("Command18");
+    f.setFocus("Text11");
+}
+
+// The general data (and the variable-load options) are accepted: kind choice of point 1.
+void startFirstPoint(Form& f, bool orderNumbersAccepted)
+{
+    if (orderNumbersAccepted && !f.lixMod()) {
+        setEnabledRange(f, 26, 28, false);
+        printAt(f, 105, kOrderFixed);
+    }
+    f.bearingStep = 0;
+    f.loadIndex = 1;
+    if (f.lixMod())
+        f.noKindHighlight = 1;
+    f.showChoiceButtons = 1;
+    sComm(f);
+    if (f.lixMod())
+        f.noKindHighlight = 0;
+}
+
+// Reset of the whole data set from the first box (or the span from point 2 on).
+void resetAll(Form& f)
+{
+    f.loadIndex = 0;
+    f.data.dataComplete = 0;
+    f.loadInProgress = 0;
+    sAllDel(f);
+    sLabNo(f);
+    sComm(f);
+    sGeomCar(f);
+}
+
+// LixMod: the number of points or the variable-load points change; every load
+// is entered again and the sections are dropped.
+void restartLoads(Form& f, bool numberOfPoints)
+{
+    ProjectData& d = f.data;
+    d.sectionCount = 0;
+    for (int n = 1; n <= 14; ++n)
+        d.sectionZ[n] = 0;
+    d.dataComplete = 0;
+    f.loadInProgress = 0;
+    f.reviewMode = 0;
+    // Nothing of the review of the general data survives the restart.
+    f.generalDataEdited = 0;
+    f.abscissaCheckIndex = 0;
+    if (numberOfPoints)
+        for (int i = 1; i <= 6; ++i)
+            d.loadKind[i] = 0;
+    sLabNo(f);
+    sComm(f);
+    f.loadIndex = 0;
+    sGeomCar(f);
+}
+
+// ---- General data ---------------------------------------------------------------
+
+void enterLoadCount(Form& f)
+{
+    ProjectData& d = f.data;
+    sScalV(f);
+    bool ok = false;
+    const int n = readInteger(f, "Text21", ok);
+    if (!ok || n < 1 || n > 6) {
+        d.loadCount = 0;
+        refuse(f, "Text21");
+        return;
+    }
+    d.loadCount = static_cast<Integer>(n);
+    if (d.variableCount > 0 && n == 1) {
+        printAt(f, 50, kOneLoadVariable);
+        f.setFocus("Text21");
+        return;
+    }
+    showInteger(f, "Text21", n);
+    if (f.lixMod()) {
+        for (int i = 1; i <= n; ++i) {
+            f.loadIndex = i;
+            sCarDel(f);
+        }
+        f.loadIndex = 0;
+    }
+    // The span of the data set, when it has one, is offered for confirmation.
+    f.setCaption("Text22", d.span != 0 ? fVq(d.span) : "");
+    f.setFocus("Text22");
+}
+
+void enterSpan(Form& f)
+{
+    ProjectData& d = f.data;
+    const double span = fq2(readNumber(f, "Text22"));
+    // In a review a changed span asks for the check of every abscissa.
+    if (f.lixMod() && f.reviewMode == 1 && span != d.span)
+        f.abscissaCheckIndex = 1;
+    d.span = span;
+    showNumber(f, "Text22", d.span);
+    if (f.loadInProgress == 1)
+        walkPointAgain(f);
+    else
+        f.setFocus("Text23");
+}
+
+void enterSpeed(Form& f)
+{
+    f.data.speed = fq2(readNumber(f, "Text23"));
+    showNumber(f, "Text23", f.data.speed);
+    if (f.loadInProgress == 1)
+        walkPointAgain(f);
+    else
+        f.setFocus("Text24");
+}
+
+void enterCoaxialLoad(Form& f)
+{
+    ProjectData& d = f.data;
+    d.coaxialLoad = fs5(readNumber(f, "Text24"));
+    showNumber(f, "Text24", d.coaxialLoad);
+    if (f.lixMod() && f.generalDataEdited == 1) {
+        f.generalDataEdited = 0;
+        groupDone(f);
+        return;
+    }
+    if (f.loadInProgress == 1) {
+        walkPointAgain(f);
+        return;
+    }
+    if (d.variableCount == 0) {
+        startFirstPoint(f, false);
+        return;
+    }
+    f.setCaption("Label25", kClickToggle);
+    f.show("Label25");
+    f.show("Label26");
+    d.baseRotation = 1;
+    f.setCaption("Text25", kRotationLeft);
+    f.show("Text25");
+    if (d.loadCount > 2) {
+        f.setCaption("Label26", kVariablePointsAsk);
+        f.setCaption("Text26", "");
+        f.show("Text26");
+        f.setFocus("Text26");
+        return;
+    }
+    d.variableCount = 1;
+    d.variableIndex2 = 0;
+    f.setCaption("Label26", kVariablePoints);
+    f.setCaption("Text26", kNotMoreThanOne);
+    f.show("Text26");
+    enable(f, "Text26", false);
+    f.setCaption("Label27", kOrderSingle);
+    f.show("Label27");
+    f.setCaption("Text27", "");
+    f.show("Text27");
+    f.setFocus("Text27");
+}
+
+void enterVariableCount(Form& f)
+{
+    ProjectData& d = f.data;
+    bool ok = false;
+    const int n = readInteger(f, "Text26", ok);
+    // One or two points: any other answer would drop the analysis or ask for
+    // points the calculation does not have.
+    if (!ok || (n != 1 && n != 2)) {
+        refuse(f, "Text26");
+        return;
+    }
+    d.variableCount = static_cast<Integer>(n);
+    showInteger(f, "Text26", n);
+    if (n == 1) {
+        d.variableIndex2 = 0;
+        f.setCaption("Label27", kOrderSingle);
+        hidePair(f, 28);
+    } else {
+        f.setCaption("Label27", kOrderFirst);
+    }
+    f.show("Label27");
+    f.setCaption("Text27", "");
+    f.show("Text27");
+    f.setFocus("Text27");
+    if (f.loadInProgress == 1)
+        walkPointAgain(f);
+}
+
+void enterFirstOrderNumber(Form& f)
+{
+    ProjectData& d = f.data;
+    bool ok = false;
+    const int n = readInteger(f, "Text27", ok);
+    if (!ok || n <= 0 || n > d.loadCount) {
+        d.variableIndex1 = 0;
+        refuse(f, "Text27");
+        return;
+    }
+    d.variableIndex1 = static_cast<Integer>(n);
+    showInteger(f, "Text27", n);
+    if (d.variableCount == 1) {
+        startFirstPoint(f, true);
+        return;
+    }
+    f.setCaption("Label28", kOrderSecond);
+    f.show("Label28");
+    f.setCaption("Text28", "");
+    f.show("Text28");
+    f.setFocus("Text28");
+}
+
+void enterSecondOrderNumber(Form& f)
+{
+    ProjectData& d = f.data;
+    bool ok = false;
+    const int n = readInteger(f, "Text28", ok);
+    if (ok && d.variableIndex1 < n && n <= d.loadCount) {
+        d.variableIndex2 = static_cast<Integer>(n);
+        showInteger(f, "Text28", n);
+        sScalV(f);
+        startFirstPoint(f, true);
+        return;
+    }
+    d.variableIndex2 = 0;
+    refuse(f, "Text28");
+    sScalV(f);
+    printAt(f, 100, kSecondOrderBad1);
+    printLower(f, 0.8, kSecondOrderBad2);
+}
+
+// ---- First fields of a loading point -----------------------------------------------
+
+void enterAbscissa(Form& f)
+{
+    const int i = f.loadIndex;
+    param(f, 1) = fq2(readNumber(f, "Text11"));
+    showNumber(f, "Text11", param(f, 1));
+    if (isVariablePoint(f, i)) {
+        f.setCaption("Label12", i == f.data.variableIndex1 ? kCaptionLife : kCaptionRatio);
+        f.show("Label12");
+        if (f.keepTexts == 0)
+            f.setCaption("Text12", "");
+        f.show("Text12");
+    }
+    enable(f, "Text12", true);
+    f.setFocus("Text12");
+}
+
+void enterSecondField(Form& f)
+{
+    ProjectData& d = f.data;
+    const int i = f.loadIndex;
+    const double v = readNumber(f, "Text12");
+    if (i == d.variableIndex1) {
+        // The sweep needs a positive life: a life of 0 h or less waits for a new entry.
+        d.requiredLife = fq0(v);
+        if (d.requiredLife <= 0) {
+            refuse(f, "Text12");
+            return;
+        }
+        showNumber(f, "Text12", d.requiredLife);
+        groupDone(f);
+        return;
+    }
+    if (i == d.variableIndex2) {
+        d.variableRatio = fq4(v);
+        showNumber(f, "Text12", d.variableRatio);
+        d.tableState = 2;
+        groupDone(f);
+        return;
+    }
+    param(f, 2) = fq2(v);
+    showNumber(f, "Text12", param(f, 2));
+    nextField(f, "Label4", captionFirstParam(currentKind(f)), "Text4");
+}
+
+// ---- Parameters of the load kinds ------------------------------------------------------
+
+// Stores the value of a box of the current point into slot `slot` and shows it back.
+double storeParam(Form& f, const std::string& box, double& slot)
+{
+    slot = readNumber(f, box);
+    showNumber(f, box, slot);
+    return slot;
+}
+
+bool enterKindField(Form& f, const std::string& box)
+{
+    const int kind = currentKind(f);
+    const bool generic = kind == LoadGeneric;
+    const bool gear = isGearKind(kind);
+
+    if (box == "Text4") {
+        if (generic) {
+            param(f, 3) = 0;
+            storeParam(f, box, comp(f, 1));
+            nextField(f, "Label5", kCaptionKt, "Text5");
+        } else {
+            storeParam(f, box, param(f, 3));
+            nextField(f, "Label15", captionDiameter(kind), "Text15");
+        }
+        return true;
+    }
+    if (generic) {
+        if (box == "Text5") {
+            storeParam(f, box, comp(f, 2));
+            nextField(f, "Label17", kCaptionKa, "Text17");
+            return true;
+        }
+        if (box == "Text17") {
+            if (storeParam(f, box, comp(f, 3)) != 0) {
+                nextField(f, "Label18", kCaptionDKa, "Text18");
+            } else {
+                param(f, 4) = 0;
+                hidePair(f, 18);
+                groupDone(f);
+            }
+            return true;
+        }
+        if (box == "Text18") {
+            if (storeParam(f, box, param(f, 4)) != 0)
+                groupDone(f);
+            else
+                refuse(f, box);
+            return true;
+        }
+        return false;
+    }
+    if (!gear)
+        return false;
+    if (box == "Text15") {
+        storeParam(f, box, param(f, 4));
+        nextField(f, "Label16", captionPressureAngle(kind), "Text16");
+        return true;
+    }
+    if (box == "Text16") {
+        storeParam(f, box, param(f, 5));
+        nextField(f, "Label6", captionHelix(kind), "Text6");
+        return true;
+    }
+    if (box == "Text6") {
+        storeParam(f, box, param(f, 6));
+        if (kind != LoadBevelGear)
+            param(f, 7) = 0;
+        if (kind == LoadCylindricalGear)
+            groupDone(f);
+        else if (kind == LoadBevelGear)
+            nextField(f, "Label7", kCaptionDelta, "Text7");
+        else
+            nextField(f, "Label19", kCaptionEta, "Text19");
+        return true;
+    }
+    if (box == "Text7" && kind == LoadBevelGear) {
+        storeParam(f, box, param(f, 7));
+        groupDone(f);
+        return true;
+    }
+    if (!isWormPair(kind))
+        return false;
+    if (box == "Text19") {
+        if (storeParam(f, box, param(f, 7)) == 0)
+            refuse(f, box);
+        else
+            nextField(f, "Label20", isWorm(kind) ? kCaptionRoleWorm : kCaptionRoleWheel, "Text20");
+        return true;
+    }
+    if (box == "Text20") {
+        bool ok = false;
+        const int role = readInteger(f, box, ok);
+        if (!ok || (role != 1 && role != 2)) {
+            refuse(f, box);
+            return true;
+        }
+        showInteger(f, box, role);
+        // An even code is a worm wheel (4 driven, 6 driving), an odd one a worm (3 driving, 5 driven).
+        const double half = kind / 2.0;
+        const bool wheel = std::fabs(std::floor(half + 0.5) - half) < 0.001;
+        int code = 0;
+        if (wheel)
+            code = role == 1 ? LoadDrivenWormWheel : LoadDrivingWormWheel;
+        else
+            code = role == 1 ? LoadDrivingWorm : LoadDrivenWorm;
+        f.data.loadKind[f.loadIndex] = static_cast<Integer>(code);
+        groupDone(f);
+        return true;
+    }
+    return false;
+}
+
+// ---- LixMod: abscissa check after a change of the span ----------------------------------
+
+void enterCheckedAbscissa(Form& f)
+{
+    ProjectData& d = f.data;
+    const int i = f.abscissaCheckIndex;
+    d.param(i, 1) = fq2(readNumber(f, "Text3"));
+    showNumber(f, "Text3", d.param(i, 1));
+    if (i >= d.loadCount) {
+        f.abscissaCheckIndex = 0;
+        if (d.sectionCount > 0) {
+            f.reviewMode = 1;
+            f.reviewItem = 51;
+            sAssMf(f);
+        } else {
+            sQuadro(f);
+        }
+        return;
+    }
+    f.abscissaCheckIndex = i + 1;
+    f.setCaption("Label3", std::string(kSpanCheckNextA) + " " + std::to_string(i + 1) + kSpanCheckNextB);
+    showNumber(f, "Text3", d.param(i + 1, 1));
+    f.setFocus("Text3");
+}
+
+// ---- Screens ------------------------------------------------------------------------------------
+
+void generalDataScreen(Form& f)
+{
+    sLabNo(f);
+    sScalV(f);
+    if (!f.lixMod()) {
+        f.setCaption("Label49", kGeneralHeading1);
+        f.show("Label49");
+    }
+    f.setCaption("Label50", kGeneralHeading2);
+    f.show("Label50");
+    for (int n = 21; n <= 24; ++n) {
+        f.show("Label" + std::to_string(n));
+        f.show("Text" + std::to_string(n));
+    }
+    setEnabledRange(f, 21, 24, true);
+    if (f.data.variableCount != 0)
+        setEnabledRange(f, 25, 28, true);
+    f.setFocus("Text21");
+}
+
+void pointScreen(Form& f)
+{
+    const int kind = currentKind(f);
+    if (!f.lixMod() || f.reviewMode == 0)
+        sCarDel(f);
+    if (f.lixMod()) {
+        // Points 2 to 6 show the general data for information only.
+        if (f.reviewMode != 0 && f.reviewItem > 43)
+            setEnabledRange(f, 21, 28, false);
+        printAt(f, 110, kReviewCorrections);
+        if (f.reviewItem == 43) {
+            printLower(f, 0.9, kReviewRestartNote);
+            printAt(f, 4, kReviewTitleGeneral);
+        } else if (f.reviewItem > 43) {
+            printLower(f, 0.9, kReviewOtherPointNote);
+            printAt(f, 4, kReviewInformative);
+        }
+    } else {
+        f.setCaption("Label10", f.loadIndex > 1 ? kSpanRestartHint : kCorrectionHint);
+        f.show("Label10");
+    }
+    f.setCaption("Label11", kCaptionK);
+    f.show("Label11");
+    f.show("Text11");
+    enable(f, "Text11", true);
+    f.setFocus("Text11");
+    if (isVariablePoint(f, f.loadIndex))
+        return;
+    f.setCaption("Label12", captionAlfaK(kind));
+    f.show("Label12");
+    f.show("Text12");
+    enable(f, "Text12", f.lixMod() && f.reviewMode != 0);
+}
+
+// Every field of the current point, filled from the data set (LixMod item).
+void fillPointFields(Form& f)
+{
+    ProjectData& d = f.data;
+    const int i = f.loadIndex;
+    const int kind = d.loadKind[i];
+    enable(f, "Text12", true);
+    if (i == d.variableIndex1) {
+        showFilled(f, "Label12", kCaptionLife, "Text12", fVq(d.requiredLife));
+        return;
+    }
+    if (i == d.variableIndex2) {
+        showFilled(f, "Label12", kCaptionRatio, "Text12", fVq(d.variableRatio));
+        d.tableState = 2;
+        return;
+    }
+    sGeomCar(f);
+    showFilled(f, "Label12", captionAlfaK(kind), "Text12", fVq(d.param(i, 2)));
+    if (kind != LoadGeneric) {
+        showFilled(f, "Label4", kCaptionMt, "Text4", fVq(d.param(i, 3)));
+        showFilled(f, "Label15", captionDiameter(kind), "Text15", fVq(d.param(i, 4)));
+        showFilled(f, "Label16", captionPressureAngle(kind), "Text16", fVq(d.param(i, 5)));
+        showFilled(f, "Label6", captionHelix(kind), "Text6", fVq(d.param(i, 6)));
+        if (kind == LoadBevelGear)
+            showFilled(f, "Label7", kCaptionDelta, "Text7", fVq(d.param(i, 7)));
+        if (isWormPair(kind)) {
+            showFilled(f, "Label19", kCaptionEta, "Text19", fVq(fq3(d.param(i, 7))));
+            const bool worm = isWorm(kind);
+            const int role = (kind == LoadDrivingWorm || kind == LoadDrivenWormWheel) ? 1 : 2;
+            showFilled(f, "Label20", worm ? kReviewRoleWorm : kReviewRoleWheel, "Text20", " " + std::to_string(role));
+        }
+        return;
+    }
+    d.param(i, 3) = 0;
+    showFilled(f, "Label4", kCaptionKr, "Text4", fVq(d.comp(i, 1)));
+    showFilled(f, "Label5", kCaptionKt, "Text5", fVq(d.comp(i, 2)));
+    showFilled(f, "Label17", kCaptionKa, "Text17", fVq(d.comp(i, 3)));
+    if (d.comp(i, 3) != 0) {
+        showFilled(f, "Label18", kCaptionDKa, "Text18", fVq(d.param(i, 4)));
+    } else {
+        d.param(i, 4) = 0;
+        hidePair(f, 18);
+    }
+}
+
+bool isBox(const std::string& name, int from, int to)
+{
+    for (int n = from; n <= to; ++n)
+        if (name == "Text" + std::to_string(n))
+            return true;
+    return false;
+}
+
+} // namespace
+
+// ---- Entry points ------------------------------------------------------------------------------
+
+void sGeomCar(Form& f)
+{
+    if (f.lixMod())
+        setEnabledRange(f, 22, 28, true);
+    if (f.loadIndex == 0)
+        generalDataScreen(f);
+    else if (f.loadIndex <= 6)
+        pointScreen(f);
+}
+
+void sCarDel(Form& f)
+{
+    const int i = f.loadIndex;
+    if (i >= 1 && i <= 6) {
+        ProjectData& d = f.data;
+        for (int p = 1; p <= 6; ++p)
+            d.param(i, p) = 0;
+        for (int p = 1; p <= 3; ++p)
+            d.comp(i, p) = 0;
+        // The ratio belongs to the second variable-load point and goes with it.
+        if (i == d.variableIndex2)
+            d.variableRatio = 0;
+    }
+    for (int n : {4, 5, 6, 7, 11, 12, 15, 16, 17, 18, 19, 20}) {
+        const std::string k = std::to_string(n);
+        f.setCaption("Label" + k, "");
+        f.hide("Label" + k);
+        f.setCaption("Text" + k, "");
+        f.hide("Text" + k);
+    }
+    f.hide("Command18");
+}
+
+void sAllDel(Form& f)
+{
+    ProjectData& d = f.data;
+    clearProjectData(d);
+    d.variableIndex1 = 0;
+    d.variableIndex2 = 0;
+}
+
+void sAssCar(Form& f)
+{
+    ProjectData& d = f.data;
+    f.keepTexts = 1;
+    f.bearingStep = 0;
+    f.bearingIndex = 0;
+    f.loadIndex = 0;
+    sGeomCar(f);
+    showInteger(f, "Text21", d.loadCount);
+    showNumber(f, "Text22", d.span);
+    showNumber(f, "Text23", d.speed);
+    showNumber(f, "Text24", d.coaxialLoad);
+    if (d.variableCount != 0) {
+        f.setCaption("Label25", kClickToggle);
+        f.setCaption("Text25", d.baseRotation == 1 ? kRotationLeft : kRotationRight);
+        f.setCaption("Label26", kVariablePoints);
+        showInteger(f, "Text26", d.variableCount);
+        f.setCaption("Label27", d.variableCount == 1 ? kOrderSingle : kOrderFirst);
+        showInteger(f, "Text27", d.variableIndex1);
+        for (int n = 25; n <= 27; ++n) {
+            f.show("Label" + std::to_string(n));
+            f.show("Text" + std::to_string(n));
+        }
+        if (d.variableIndex2 != 0) {
+            f.setCaption("Label28", kOrderSecond);
+            showInteger(f, "Text28", d.variableIndex2);
+            f.show("Label28");
+            f.show("Text28");
+        }
+    }
+    const int item = f.reviewItem - 42;
+    f.loadIndex = item >= 1 && item <= 6 ? item : 1;
+    f.showChoiceButtons = 1;
+    sComm(f);
+    fillPointFields(f);
+    showNumber(f, "Text11", d.param(f.loadIndex, 1));
+    if (f.reviewItem > 43)
+        setEnabledRange(f, 21, 28, false);
+    // The item is shown complete: a change of the general data does not walk the point again.
+    f.loadInProgress = 0;
+    groupDone(f);
+}
+
+void startAbscissaCheck(Form& f)
+{
+    ProjectData& d = f.data;
+    if (d.loadCount < 1 || f.abscissaCheckIndex < 1 || f.abscissaCheckIndex > d.loadCount) {
+        f.abscissaCheckIndex = 0;
+        sQuadro(f);
+        return;
+    }
+    sLabNo(f);
+    sScalV(f);
+    printAt(f, 20, kSpanCheck1);
+    if (d.sectionCount != 0)
+        printLower(f, 0.8, kSpanCheck2);
+    else
+        printContinued(f, kSpanCheckEnd);
+    f.setCaption("Label3", kSpanCheckFirst);
+    showNumber(f, "Text3", d.param(f.abscissaCheckIndex, 1));
+    f.show("Label3");
+    f.show("Text3");
+    enable(f, "Text3", true);
+    f.setFocus("Text3");
+}
+
+bool generalLoadsEnter(Form& f, const std::string& box)
+{
+    // A box that cannot take keys takes no Enter either.
+    const Control& ctl = f.c(box);
+    if (!ctl.visible || !ctl.enabled)
+        return false;
+    if (box == "Text3") {
+        if (!f.lixMod() || f.abscissaCheckIndex < 1 || f.abscissaCheckIndex > f.data.loadCount)
+            return false;
+        enterCheckedAbscissa(f);
+        return true;
+    }
+    if (box == "Text21") {
+        enterLoadCount(f);
+        return true;
+    }
+    if (box == "Text22") {
+        enterSpan(f);
+        return true;
+    }
+    if (box == "Text23") {
+        enterSpeed(f);
+        return true;
+    }
+    if (box == "Text24") {
+        enterCoaxialLoad(f);
+        return true;
+    }
+    if (box == "Text26") {
+        enterVariableCount(f);
+        return true;
+    }
+    if (box == "Text27") {
+        enterFirstOrderNumber(f);
+        return true;
+    }
+    if (box == "Text28") {
+        enterSecondOrderNumber(f);
+        return true;
+    }
+    // The fields of a loading point: only while a point is entered.
+    if (f.loadIndex < 1 || f.loadIndex > 6)
+        return false;
+    if (box == "Text11") {
+        enterAbscissa(f);
+        return true;
+    }
+    if (box == "Text12") {
+        enterSecondField(f);
+        return true;
+    }
+    if (isVariablePoint(f, f.loadIndex))
+        return false;
+    if (isBox(box, 4, 7) || isBox(box, 15, 20))
+        return enterKindField(f, box);
+    return false;
+}
+
+bool generalLoadsClick(Form& f, const std::string& control)
+{
+    ProjectData& d = f.data;
+    static const int kindOfButton[6] = {0, LoadCylindricalGear, LoadBevelGear, LoadDrivingWorm,
+                                        LoadDrivenWormWheel, LoadGeneric};
+    for (int n = 1; n <= 5; ++n) {
+        if (control != "Command" + std::to_string(n))
+            continue;
+        if (f.loadIndex < 1 || f.loadIndex > 6)
+            return false;
+        if (n <= 4 && isVariablePoint(f, f.loadIndex)) {
+            f.setFocus("Text11");
+            return true;
+        }
+        f.loadInProgress = 1;
+        d.loadKind[f.loadIndex] = static_cast<Integer>(kindOfButton[n]);
+        sCarDel(f);
+        sComm(f);
+        sGeomCar(f);
+        return true;
+    }
+    if (control == "Text25") {
+        if (d.baseRotation == 1) {
+            d.baseRotation = 2;
+            f.setCaption("Text25", kRotationRight);
+        } else {
+            d.baseRotation = 1;
+            f.setCaption("Text25", kRotationLeft);
+        }
+        if (f.loadInProgress == 1)
+            walkPointAgain(f);
+        else if (f.lixMod() && f.reviewMode == 1)
+            // An opened item stays complete: the toggle is the whole change.
+            f.setFocus("Text88");
+        else {
+            const std::string next = d.loadCount > 2 ? "Text26" : "Text27";
+            // Once the order numbers are accepted their boxes are closed.
+            f.setFocus(f.c(next).visible && f.c(next).enabled ? next : "Text88");
+        }
+        return true;
+    }
+    if (control == "Text12") {
+        if (f.loadIndex < 1 || f.loadIndex > 6)
+            return false;
+        f.keepTexts = 1;
+        f.hide("Command18");
+        return true;
+    }
+    if (f.lixMod()) {
+        if (control == "Text21" || isBox(control, 26, 28)) {
+            restartLoads(f, control == "Text21");
+            return true;
+        }
+        if (isBox(control, 22, 24)) {
+            if (f.reviewMode == 1)
+                f.generalDataEdited = 1;
+            f.hide("Command18");
+            return true;
+        }
+        return false;
+    }
+    if (control == "Text21" || (control == "Text22" && f.loadIndex >= 2)) {
+        resetAll(f);
+        return true;
+    }
+    return false;
+}
 
 } // namespace lix::form
