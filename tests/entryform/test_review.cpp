@@ -1,0 +1,299 @@
+// LixMod: the overview of the data set, its confirmation, the sign inversions
+// and the failed start, on a plain Form started on an exchange file.
+#include "ReviewFixture.h"
+
+#include "DataFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace lix;
+using namespace lix::form;
+using namespace lix::form::reviewtest;
+
+namespace {
+
+const char* const kExamples[] = {
+    "generic_deep_groove.lix", "helical_bevel_tapered_O.lix", "older_format.lix",
+    "plain_bearings.lix",      "variable_two_points.lix",     "worm_angular_contact.lix",
+};
+
+std::string stem(const std::string& fileName) { return fileName.substr(0, fileName.find('.')); }
+
+// The whole picture of the overview: the free text and the controls shown.
+std::string overviewPicture(const Form& f)
+{
+    std::string out;
+    for (const std::string& l : surfaceLines(f))
+        out += l + "\n";
+    out += "buttons: " + visibleReviewButtons(f) + "\n";
+    for (const auto& [name, ctl] : f.controls)
+        if (ctl.visible && name.rfind("Command", 0) == 0) {
+            char colour[40];
+            std::snprintf(colour, sizeof colour, " %d,%d,%d", ctl.back.r, ctl.back.g, ctl.back.b);
+            out += name + " |" + ctl.caption + "|" + colour + "\n";
+        }
+    out += "focus: " + f.focus + "\n";
+    return out;
+}
+
+// The exchange file read, as LixMod writes it back when nothing was changed:
+// complete, the done flags set, clearance classes outside 2..4 as the normal class.
+std::string confirmedAsRead(const std::string& read, const ProjectData& d)
+{
+    std::string expected = read;
+    for (int item = 1; item <= 3; ++item)
+        expected = withItem(expected, 1, item, "1");
+    expected = withItem(expected, 3, 8, "1");
+    if (d.clearanceS < 2 || d.clearanceS > 4)
+        expected = withItem(expected, 1, 11, "2");
+    if (d.clearanceT < 2 || d.clearanceT > 4)
+        expected = withItem(expected, 2, 3, "2");
+    return expected;
+}
+
+} // namespace
+
+TEST(Overview, EveryExampleAsThePictureReviewedOnce)
+{
+    for (const char* example : kExamples) {
+        SCOPED_TRACE(example);
+        TempDir dir;
+        ProjectData d = loadExample(example);
+        writeExchange(dir, d);
+        Form f(Mode::LixMod);
+        startMod(f, dir);
+        EXPECT_EQ(f.reviewMode, 2);
+        expectGolden("mod_overview_" + stem(example) + ".txt", overviewPicture(f));
+    }
+}
+
+TEST(Overview, ItemsFollowTheDataSet)
+{
+    struct Case {
+        const char* example;
+        const char* buttons;     // visible Command19..Command29
+        double warningY;         // first line of the warnings
+        const char* bearingS;    // line of S at y = 15
+        const char* bearingT;    // line of T at y = 24
+        const char* sections;    // line at y = 97, "" when none
+    };
+    const Case cases[] = {
+        {"generic_deep_groove.lix", "19 20 21 22 23 27 28 29", 105,
+         "Cuscinetto S bloccato assialmente    -   Cuscinetto  S  rigido a sfere   -   Sigla  6308-2Z/C3",
+         "Cuscinetto  T  rigido a sfere   -   Sigla  6208",
+         "Ascisse di   3   sezioni in cui si richiede il momento flettente Mf:    z =   -30    110    160   "},
+        {"variable_two_points.lix", "19 20 21 22 23 27 28", 98,
+         "Cuscinetto T bloccato assialmente    -   Cuscinetto  S  a rulli cilindrici   -   Sigla  NU 208 ECP",
+         "Cuscinetto  T  a rulli   -   Sigla  22208 E", ""},
+        {"plain_bearings.lix", "19 20 21 22 27 28 29", 105, "Cuscinetti radenti", "Cuscinetti radenti",
+         "Ascisse di   2   sezioni in cui si richiede il momento flettente Mf:    z =    80    150   "},
+        {"worm_angular_contact.lix", "19 20 21 27 28 29", 105,
+         "Disposizione ad X   -   Cuscinetto  S  obliquo a una corona di sfere, o due in tandem   -   Sigla  7306 BECBP",
+         "Cuscinetto  T  obliquo a una corona di sfere, o due in tandem   -   Sigla  7306 BECBP",
+         "Nessuna richiesta di momenti flettenti"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.example);
+        TempDir dir;
+        ProjectData d = loadExample(c.example);
+        writeExchange(dir, d);
+        Form f(Mode::LixMod);
+        startMod(f, dir);
+        EXPECT_EQ(visibleReviewButtons(f), c.buttons);
+        EXPECT_EQ(textsAt(f, c.warningY), std::vector<std::string>{"Avvertenza sulle conseguenze di modifiche:"});
+        EXPECT_EQ(textsAt(f, 15), std::vector<std::string>{c.bearingS});
+        EXPECT_EQ(textsAt(f, 24), std::vector<std::string>{c.bearingT});
+        if (*c.sections)
+            EXPECT_EQ(textsAt(f, 97), std::vector<std::string>{c.sections});
+        else
+            EXPECT_TRUE(textsAt(f, 97).empty());
+        EXPECT_TRUE(f.c("Command18").visible);
+        for (int n = 19; n <= 29; ++n) {
+            EXPECT_TRUE(f.c("Command", n).caption.empty());
+            EXPECT_EQ(f.c("Command", n).back, kReviewColor);
+        }
+    }
+}
+
+// Confirming the overview at once writes the data set as read, with the data
+// set complete, the three done flags set and the sigla as confirmed; clearance
+// classes outside 2..4 come back as the normal class.
+TEST(Overview, ConfirmedAtOnceWritesTheDataSetUnchanged)
+{
+    struct Case {
+        const char* example;
+        int flagsRead;      // geometryDone, loadsDone, bearingsDone and dataComplete in "WXY"
+        const char* sigla;  // typed over the sigla read; nullptr keeps it
+    };
+    const Case cases[] = {
+        {"generic_deep_groove.lix", 1, nullptr},   {"helical_bevel_tapered_O.lix", 1, nullptr},
+        {"older_format.lix", 1, nullptr},          {"plain_bearings.lix", 0, nullptr},
+        {"variable_two_points.lix", 0, "Variante B"}, {"worm_angular_contact.lix", 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.example);
+        TempDir dir;
+        ProjectData d = loadExample(c.example);
+        d.geometryDone = d.loadsDone = d.bearingsDone = static_cast<Integer>(c.flagsRead);
+        d.dataComplete = static_cast<Integer>(c.flagsRead);
+        const std::string read = writeExchange(dir, d);
+
+        std::string expected = confirmedAsRead(read, d);
+        if (c.sigla) {
+            ProjectData e;
+            ASSERT_TRUE(parseDataText(expected, ReadMode::LixMod, e).ok);
+            e.sigla = c.sigla;
+            ASSERT_TRUE(formatDataText(e, 1, expected).ok);
+        }
+
+        Form f(Mode::LixMod);
+        startMod(f, dir);
+        click(f, "Command18");
+        EXPECT_EQ(f.text("Label82"), d.sigla.empty() ? "  SIGLA (Invio a vuoto se non si dà)"
+                                                      : "  SIGLA (Invio se va bene, o correggere e Invio)");
+        EXPECT_EQ(f.text("Text82"), d.sigla);
+        EXPECT_EQ(f.focus, "Text82");
+        EXPECT_EQ(readBytes(dir.exchange()), read) << "nothing is written before the sigla";
+        if (c.sigla)
+            f.setCaption("Text82", c.sigla);
+        acceptSigla(f);
+        EXPECT_TRUE(f.written);
+        EXPECT_TRUE(f.quit);
+        EXPECT_EQ(readBytes(dir.exchange()), expected);
+    }
+}
+
+TEST(Overview, EscEndsWithoutWriting)
+{
+    TempDir dir;
+    ProjectData d = loadExample("helical_bevel_tapered_O.lix");
+    d.dataComplete = 0;
+    const std::string read = writeExchange(dir, d);
+    Form f(Mode::LixMod);
+    startMod(f, dir);
+    ASSERT_EQ(f.focus, "Text88");
+    key(f, "Text88", kKeyEsc);
+    EXPECT_TRUE(f.quit);
+    EXPECT_FALSE(f.written);
+    EXPECT_EQ(readBytes(dir.exchange()), read);
+}
+
+// Each inversion shows its result; a second one restores every value; the file
+// written after both is the one read (but for the completeness flags).
+TEST(Inversion, TwiceGivesBackTheOriginal)
+{
+    struct Case {
+        const char* example;
+        const char* button;
+        std::vector<std::string> screen;  // the result screen
+        std::vector<double> once;         // the inverted parameter of points 1..loadCount
+    };
+    const std::string noteGeneric =
+        "Per controllare le componenti di carico introdotte sotto la voce «carico generico» click sul carico rispettivo.";
+    const Case cases[] = {
+        {"helical_bevel_tapered_O.lix", "Command27",
+         {"50 0 |I momenti torcenti sono stati cambiati di segno.|"}, {-150, 150}},
+        {"helical_bevel_tapered_O.lix", "Command28",
+         {"50 0 |Gli angoli d'elica sono stati cambiati di segno.|"}, {15, -35}},
+        // Generic loads only: no torque to change, a note for every point.
+        {"generic_deep_groove.lix", "Command27",
+         {"54.5 0 |" + noteGeneric + "|", "59 0 |" + noteGeneric + "|", "63.5 0 |" + noteGeneric + "|"},
+         {0, 0, 0}},
+        {"generic_deep_groove.lix", "Command28", {"50 0 |Non ci sono ruote elicoidali.|"}, {0, 0, 0}},
+        // The variable-load points get no note.
+        {"variable_two_points.lix", "Command27",
+         {"50 0 |I momenti torcenti sono stati cambiati di segno.|"}, {0, 210, 0}},
+        {"worm_angular_contact.lix", "Command28",
+         {"50 0 |Gli angoli d'elica sono stati cambiati di segno.|"}, {78.69}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.example) + " " + c.button);
+        TempDir dir;
+        ProjectData d = loadExample(c.example);
+        const std::string read = writeExchange(dir, d);
+        const int param = std::string(c.button) == "Command27" ? 3 : 6;
+        Form f(Mode::LixMod);
+        startMod(f, dir);
+        const ProjectData original = f.data;
+
+        click(f, c.button);
+        EXPECT_EQ(surfaceLines(f), c.screen);
+        EXPECT_EQ(visibleReviewButtons(f), "");
+        EXPECT_FALSE(f.c("Command18").visible);
+        EXPECT_EQ(f.focus, "Text88");
+        ASSERT_EQ(static_cast<int>(c.once.size()), f.data.loadCount);
+        for (int i = 1; i <= f.data.loadCount; ++i)
+            EXPECT_EQ(f.data.param(i, param), c.once[i - 1]) << "point " << i;
+
+        key(f, "Text88", 'x');
+        EXPECT_EQ(f.reviewMode, 2);
+        EXPECT_TRUE(hasText(f, "CONTROLLO  O  MODIFICA  DEI  DATI  INTRODOTTI"));
+        click(f, c.button);
+        key(f, "Text88", kKeyEnter);
+        for (int i = 1; i <= 42; ++i)
+            EXPECT_EQ(f.data.loadParam[i], original.loadParam[i]) << "parameter " << i;
+        click(f, "Command18");
+        acceptSigla(f);
+        EXPECT_EQ(readBytes(dir.exchange()), confirmedAsRead(read, d));
+    }
+}
+
+// On the screen of an inversion every key returns to the overview: Esc does not
+// end the program and A does not read the exchange file again.
+TEST(Inversion, AnyKeyReturnsToTheOverview)
+{
+    for (int code : {kKeyEsc, kKeyEnter, int('a'), int('A'), int('1')}) {
+        SCOPED_TRACE(code);
+        TempDir dir;
+        ProjectData d = loadExample("helical_bevel_tapered_O.lix");
+        writeExchange(dir, d);
+        Form f(Mode::LixMod);
+        startMod(f, dir);
+        const std::vector<std::string> overview = surfaceLines(f);
+        click(f, "Command27");
+        ASSERT_EQ(f.reviewItem, 49);
+        key(f, "Text88", code);
+        EXPECT_FALSE(f.quit);
+        EXPECT_EQ(f.reviewItem, 0);
+        EXPECT_EQ(f.data.param(1, 3), -150) << "the inversion stays";
+        EXPECT_EQ(visibleReviewButtons(f), "19 20 21 22 27 28 29");
+        EXPECT_NE(surfaceLines(f), overview);
+        EXPECT_TRUE(hasText(f, "Carico N. 1  fisso ,  ruota cilindrica  -  k = 55 ,  alfa_k = 30 ,  Mt = -150 ,  dm' = "
+                               "62,5 ,  alfa_t' = 20,65 ,  ßm' = -15"));
+        // Back on the overview, Esc ends the program again.
+        key(f, "Text88", kKeyEsc);
+        EXPECT_TRUE(f.quit);
+    }
+}
+
+TEST(Start, WithoutAReadableExchangeFileOnlyTheMessage)
+{
+    struct Case {
+        const char* name;
+        const char* bytes;  // nullptr: no file
+    };
+    const Case cases[] = {{"missing", nullptr}, {"not a data file", "1,2,3\r\nciao\r\n"}, {"empty", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        if (c.bytes)
+            writeBytes(dir.exchange(), c.bytes);
+        Form f(Mode::LixMod);
+        startMod(f, dir);
+        EXPECT_EQ(surfaceLines(f),
+                  std::vector<std::string>{"50 0 |   Programma non indipendente. Battere un tasto qualunque per uscire.|"});
+        EXPECT_EQ(visibleReviewButtons(f), "");
+        EXPECT_FALSE(f.c("Command18").visible);
+        EXPECT_EQ(f.focus, "Text88");
+        EXPECT_FALSE(f.quit);
+        key(f, "Text88", 'a');
+        EXPECT_TRUE(f.quit);
+        EXPECT_FALSE(f.written);
+        if (c.bytes)
+            EXPECT_EQ(readBytes(dir.exchange()), c.bytes);
+        else
+            EXPECT_FALSE(std::ifstream(dir.exchange()).good());
+    }
+}
