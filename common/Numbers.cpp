@@ -9,10 +9,18 @@ namespace lix {
 
 namespace {
 
+// A rounding whose arithmetic overflows leaves the number as it is: a number
+// that large (or that close to the overflow of the last digit) has nothing
+// left to round, and its text takes the exponent form.
+double keptIfOverflow(double rounded, double q)
+{
+    return std::isfinite(rounded) || !std::isfinite(q) ? rounded : q;
+}
+
 double roundTo(double q, double scale)
 {
     // Multiply, add one half, floor, divide: in this order, in Double arithmetic.
-    return std::floor(q * scale + 0.5) / scale;
+    return keptIfOverflow(std::floor(q * scale + 0.5) / scale, q);
 }
 
 } // namespace
@@ -33,7 +41,7 @@ double significant(double q)
     const double e = std::floor(std::log(std::fabs(q + 1e-30)) / std::log(10.0));
     const double p = std::pow(10.0, e);
     const double m = q / p;
-    return Round(m) * p;
+    return keptIfOverflow(Round(m) * p, q);
 }
 
 } // namespace

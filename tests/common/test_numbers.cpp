@@ -37,6 +37,30 @@ TEST(Rounding, SignificantDigits)
     }
 }
 
+// Rounding that would overflow leaves the number as it is: a number that large
+// is whole already, and its text takes the exponent form.
+TEST(Rounding, OverflowKeepsTheNumber)
+{
+    struct Case { double (*round)(double); double q; const char* text; };
+    const double biggest = 1.7976931348623157e308;
+    const Case cases[] = {
+        {fq2, 1e307, " 1E+307"},
+        {fq4, 1e308, " 1E+308"},
+        {fq5, -1e305, " -1E+305"},
+        {fq12, 1e300, " 1E+300"},
+        {fq0, biggest, " 1,79769313486232E+308"},
+        {fs4, biggest, " 1,79769313486232E+308"},
+        {fs5, -biggest, " -1,79769313486232E+308"},
+        {fs4, -1e-30, "-1E-30"},  // the offset of the exponent makes the logarithm of 0
+        {fs4, 9.9996e307, " 1E+308"},
+    };
+    for (const auto& c : cases) {
+        const double r = c.round(c.q);
+        EXPECT_TRUE(std::isfinite(r)) << c.q;
+        EXPECT_EQ(fVq(r), c.text) << c.q;
+    }
+}
+
 TEST(NumberText, DisplayTexts)
 {
     struct Case { double q; const char* text; };
