@@ -55,7 +55,7 @@ std::string confirmedAsRead(const std::string& read, const ProjectData& d)
 
 } // namespace
 
-TEST(Overview, EveryExampleAsThePictureReviewedOnce)
+TEST(LixModOverview, EveryExampleAsThePictureReviewedOnce)
 {
     for (const char* example : kExamples) {
         SCOPED_TRACE(example);
@@ -69,7 +69,7 @@ TEST(Overview, EveryExampleAsThePictureReviewedOnce)
     }
 }
 
-TEST(Overview, ItemsFollowTheDataSet)
+TEST(LixModOverview, ItemsFollowTheDataSet)
 {
     struct Case {
         const char* example;
@@ -120,7 +120,7 @@ TEST(Overview, ItemsFollowTheDataSet)
 // Confirming the overview at once writes the data set as read, with the data
 // set complete, the three done flags set and the sigla as confirmed; clearance
 // classes outside 2..4 come back as the normal class.
-TEST(Overview, ConfirmedAtOnceWritesTheDataSetUnchanged)
+TEST(LixModOverview, ConfirmedAtOnceWritesTheDataSetUnchanged)
 {
     struct Case {
         const char* example;
@@ -165,7 +165,7 @@ TEST(Overview, ConfirmedAtOnceWritesTheDataSetUnchanged)
     }
 }
 
-TEST(Overview, EscEndsWithoutWriting)
+TEST(LixModOverview, EscEndsWithoutWriting)
 {
     TempDir dir;
     ProjectData d = loadExample("helical_bevel_tapered_O.lix");
@@ -182,7 +182,7 @@ TEST(Overview, EscEndsWithoutWriting)
 
 // Each inversion shows its result; a second one restores every value; the file
 // written after both is the one read (but for the completeness flags).
-TEST(Inversion, TwiceGivesBackTheOriginal)
+TEST(LixModInversion, TwiceGivesBackTheOriginal)
 {
     struct Case {
         const char* example;
@@ -242,7 +242,7 @@ TEST(Inversion, TwiceGivesBackTheOriginal)
 
 // On the screen of an inversion every key returns to the overview: Esc does not
 // end the program and A does not read the exchange file again.
-TEST(Inversion, AnyKeyReturnsToTheOverview)
+TEST(LixModInversion, AnyKeyReturnsToTheOverview)
 {
     for (int code : {kKeyEsc, kKeyEnter, int('a'), int('A'), int('1')}) {
         SCOPED_TRACE(code);
@@ -268,7 +268,7 @@ TEST(Inversion, AnyKeyReturnsToTheOverview)
     }
 }
 
-TEST(Start, WithoutAReadableExchangeFileOnlyTheMessage)
+TEST(LixModStart, WithoutAReadableExchangeFileOnlyTheMessage)
 {
     struct Case {
         const char* name;

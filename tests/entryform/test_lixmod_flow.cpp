@@ -1,0 +1,209 @@
+// LixMod from the overview through the reviews and back, as a user walks it:
+// each path ends in the exchange file written, compared with the file read and
+// the changes the path makes.
+#include "ReviewFixture.h"
+
+#include "DataFile.h"
+
+#include <gtest/gtest.h>
+
+using namespace lix;
+using namespace lix::form;
+using namespace lix::form::reviewtest;
+
+namespace {
+
+// One user action of a path, or one check on the way.
+struct Step {
+    enum Kind { Click, Type, Keep, Caption, Text } kind;
+    std::string control;
+    std::string text;
+};
+Step clickOn(const std::string& c) { return {Step::Click, c, ""}; }
+// Types text into the focused box and presses Enter.
+Step type(const std::string& box, const std::string& text) { return {Step::Type, box, text}; }
+// Enter on the focused box as it stands.
+Step keep(const std::string& box) { return {Step::Keep, box, ""}; }
+// The caption (or typed text) of a control is text.
+Step caption(const std::string& c, const std::string& text) { return {Step::Caption, c, text}; }
+// The free text holds text.
+Step shows(const std::string& text) { return {Step::Text, "", text}; }
+
+void walk(Form& f, const std::vector<Step>& steps)
+{
+    int n = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE("step " + std::to_string(++n) + " " + s.control + " " + s.text);
+        switch (s.kind) {
+        case Step::Click:
+            ASSERT_TRUE(f.c(s.control).visible && f.c(s.control).enabled);
+            click(f, s.control);
+            break;
+        case Step::Type:
+        case Step::Keep:
+            ASSERT_EQ(f.focus, s.control);
+            ASSERT_TRUE(f.c(s.control).visible && f.c(s.control).enabled);
+            if (s.kind == Step::Type)
+                f.setCaption(s.control, s.text);
+            key(f, s.control, kKeyEnter);
+            break;
+        case Step::Caption:
+            EXPECT_EQ(f.text(s.control), s.text);
+            break;
+        case Step::Text:
+            EXPECT_TRUE(hasText(f, s.text));
+            break;
+        }
+        ASSERT_FALSE(f.quit);
+    }
+}
+
+// Changes to a file's text: item `item` of line `line` becomes `value`.
+struct Edit {
+    int line;
+    int item;
+    const char* value;
+};
+
+// The exchange file read, as LixMod writes it back after the path: complete,
+// the done flags set, clearance classes outside 2..4 as the normal class, and
+// the edits of the path.
+std::string expectedFile(const std::string& read, const std::vector<Edit>& edits)
+{
+    // As Lix reads it: a class outside 2..4 stays "not given".
+    ProjectData d;
+    EXPECT_TRUE(parseDataText(read, ReadMode::MainExchangeFile, d).ok);
+    std::string expected = read;
+    for (int item = 1; item <= 3; ++item)
+        expected = withItem(expected, 1, item, "1");
+    expected = withItem(expected, 3, 8, "1");
+    if (d.clearanceS < 2 || d.clearanceS > 4)
+        expected = withItem(expected, 1, 11, "2");
+    if (d.clearanceT < 2 || d.clearanceT > 4)
+        expected = withItem(expected, 2, 3, "2");
+    for (const Edit& e : edits)
+        expected = withItem(expected, e.line, e.item, e.value);
+    return expected;
+}
+
+struct Path {
+    const char* name;
+    const char* example;
+    std::vector<Step> steps;  // from the overview back to the overview
+    std::vector<Edit> edits;  // what the path changes in the file
+};
+
+// Runs a path from the start of LixMod, confirms the overview and the sigla, and
+// compares the file written.
+void runPath(const Path& p)
+{
+    SCOPED_TRACE(p.name);
+    TempDir dir;
+    ProjectData d = loadExample(p.example);
+    const std::string read = writeExchange(dir, d);
+    Form f(Mode::LixMod);
+    startMod(f, dir);
+    walk(f, p.steps);
+    ASSERT_EQ(f.reviewMode, 2) << "back on the overview";
+    ASSERT_TRUE(hasText(f, "CONTROLLO  O  MODIFICA  DEI  DATI  INTRODOTTI"));
+    click(f, "Command18");
+    acceptSigla(f);
+    ASSERT_TRUE(f.written);
+    EXPECT_EQ(readBytes(dir.exchange()), expectedFile(read, p.edits));
+}
+
+// Lines of the file: loadKind[i] on line 9 + i; loadParam[n] (item 1) and
+// loadComp[n] (item 2) on line 31 + n; sectionZ[9 + j] on line 4 + j.
+constexpr int kindLine(int i) { return 9 + i; }
+constexpr int paramLine(int i, int p) { return 31 + i + 6 * (p - 1); }
+
+const std::vector<Step> kHelicalPoint1 = {
+    clickOn("Command1"), type("Text11", "55"), type("Text12", "30"), type("Text4", "150"),
+    type("Text15", "62,5"), type("Text16", "20,65"), type("Text6", "-15"),
+};
+
+std::vector<Step> operator+(std::vector<Step> a, const std::vector<Step>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+} // namespace
+
+// Opening an item and confirming it at once changes nothing.
+TEST(LixModFlow, ItemOpenedAndConfirmedChangesNothing)
+{
+    const Path paths[] = {
+        {"general data and point 1", "helical_bevel_tapered_O.lix",
+         {clickOn("Command21"), caption("Text21", " 2"), caption("Text22", " 180"), caption("Text12", " 30"),
+          caption("Text6", " -15"), clickOn("Command18")},
+         {}},
+        {"point 2", "helical_bevel_tapered_O.lix",
+         {clickOn("Command22"), caption("Text7", " 68,2"), clickOn("Command18")}, {}},
+        {"point 3, generic with Ka", "generic_deep_groove.lix",
+         {clickOn("Command22"), caption("Text17", " -1200"), caption("Text18", " 180"), clickOn("Command18")}, {}},
+        {"the worm", "worm_angular_contact.lix",
+         {clickOn("Command21"), caption("Text20", " 1"), caption("Text19", " 0,82"), clickOn("Command18")}, {}},
+    };
+    for (const Path& p : paths)
+        runPath(p);
+}
+
+// A click on the number of points or on a variable-load option restarts the
+// entry of every load; the sections go, the overview follows the last point.
+TEST(LixModFlow, RestartOfTheLoadsClearsTheSections)
+{
+    const Path paths[] = {
+        {"one point instead of two", "helical_bevel_tapered_O.lix",
+         std::vector<Step>{clickOn("Command21"), clickOn("Text21"), caption("Text22", ""), type("Text21", "1"),
+                           caption("Text22", " 180"), keep("Text22"), type("Text23", "1450"), type("Text24", "0")} +
+             kHelicalPoint1 +
+             std::vector<Step>{clickOn("Command18"), shows("Nessuna richiesta di momenti flettenti"),
+                               shows("Dati generali:   Carichi fissi   -   Numero punti carichi 1 ,  L = 180 ,  n = "
+                                     "1450 ,  Kz-est = 0")},
+         // Point 2 keeps its values but loses its kind.
+         {{1, 5, "1"}, {2, 1, "0"}, {4, 1, "0"}, {5, 1, "0"}, {kindLine(2), 1, "0"}}},
+        {"point 1 becomes a generic load", "helical_bevel_tapered_O.lix",
+         {clickOn("Command21"), clickOn("Text21"), type("Text21", "2"), keep("Text22"), type("Text23", "1450"),
+          type("Text24", "0"), clickOn("Command5"), type("Text11", "55"), type("Text12", "30"), type("Text4", "1000"),
+          type("Text5", "0"), type("Text17", "0"), clickOn("Command18"),
+          caption("Label2", "  CARICO N.2.  Click sul tipo che si vuol scegliere. Ciò azzera gli eventuali dati "
+                            "successivi."),
+          clickOn("Command2"), type("Text11", "140"), type("Text12", "210"), type("Text4", "-150"),
+          type("Text15", "164"), type("Text16", "20"), type("Text6", "35"), type("Text7", "68,2"),
+          clickOn("Command18")},
+         {{2, 1, "0"}, {4, 1, "0"}, {5, 1, "0"}, {kindLine(1), 1, "0"}, {paramLine(1, 1), 2, "1000"},
+          {paramLine(1, 3), 1, "0"}, {paramLine(1, 4), 1, "0"}, {paramLine(1, 5), 1, "0"},
+          {paramLine(1, 6), 1, "0"}}},
+    };
+    for (const Path& p : paths)
+        runPath(p);
+}
+
+// A changed span asks for every abscissa k in turn, confirmed or corrected.
+TEST(LixModFlow, SpanChangeWalksEveryAbscissa)
+{
+    const std::string check =
+        "La correzione di campata rende necessario controllo e eventuale revisione delle ascisse k dei carichi.";
+    const Path paths[] = {
+        {"three points, the second moved", "variable_two_points.lix",
+         {clickOn("Command21"), clickOn("Text22"), type("Text22", "250"), keep("Text23"), keep("Text24"),
+          clickOn("Command18"), shows(check),
+          caption("Label3", "    Per il carico N. 1, battere Invio direttamente per conferma, oppure dopo "
+                            "correzione:   k ="),
+          caption("Text3", " 50"), keep("Text3"),
+          caption("Label3", "    Per il carico N. 2, battere Invio direttamente per conferma, oppure dopo "
+                            "correzione:   k ="),
+          caption("Text3", " 120"), type("Text3", "125,004"),
+          caption("Label3", "    Per il carico N. 3, battere Invio direttamente per conferma, oppure dopo "
+                            "correzione:   k ="),
+          caption("Text3", " 190"), keep("Text3")},
+         {{1, 8, "250"}, {paramLine(2, 1), 1, "125"}}},
+        {"one point, unchanged", "older_format.lix",
+         {clickOn("Command21"), clickOn("Text22"), type("Text22", "160"), keep("Text23"), keep("Text24"),
+          clickOn("Command18"), keep("Text3")},
+         {{1, 8, "160"}}},
+    };
+    for (const Path& p : paths)
+        runPath(p);
+}
