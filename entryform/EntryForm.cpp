@@ -88,6 +88,7 @@ void EntryForm::createControls()
             if (name == "Text88") {
                 // The key catcher: one pixel high, no frame, always able to take the focus.
                 t->setFrame(false);
+                t->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; }"));
                 t->setFont(qtFont(kKeyCatcherFont, 9.6, true));
             }
             t->installEventFilter(this);
