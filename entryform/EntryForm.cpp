@@ -248,6 +248,19 @@ void EntryForm::showEvent(QShowEvent* event)
     }
 }
 
+void EntryForm::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    // Closed from outside (a window manager): the program ends without writing.
+    if (!finished_) {
+        finished_ = true;
+        if (onExit_)
+            onExit_();
+        else
+            QCoreApplication::quit();
+    }
+}
+
 void EntryForm::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
