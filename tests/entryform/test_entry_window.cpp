@@ -2,6 +2,7 @@
 // mirror of the form into widgets, and keys and clicks reaching the dialogue.
 #include "DataFile.h"
 #include "EntryForm.h"
+#include "ScratchDirFixture.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -42,15 +43,8 @@ void press(QWidget* w, int key, const QString& text)
 
 class EntryWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir_ = std::filesystem::temp_directory_path()
-            / ("lix-window-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        wxy_ = (dir_ / "WXY").string();
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    fixture::ScratchDir scratch_{"lix-window"};
+    const std::string wxy_ = scratch_.path("WXY");
 
     // A window of w x h pixels; the program's start runs when it is shown.
     std::unique_ptr<EntryForm> open(int w, int h, bool start = true, Mode m = Mode::LixDati)
@@ -72,8 +66,6 @@ protected:
         ASSERT_TRUE(saveMainExchangeFile(d, wxy_).ok);
     }
 
-    std::filesystem::path dir_;
-    std::string wxy_;
     int exits_ = 0;
 };
 

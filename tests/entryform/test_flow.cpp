@@ -2,6 +2,7 @@
 // the writing of the exchange file and the order of the confirmation.
 #include "DataFile.h"
 #include "Form.h"
+#include "ScratchDirFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -34,15 +35,9 @@ bool hasText(const Form& f, const std::string& text, double y)
 // A form in a scratch folder of its own, with "WXY" written from an example.
 class FlowTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir_ = std::filesystem::temp_directory_path()
-            / ("lix-flow-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        wxy_ = (dir_ / "WXY").string();
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    fixture::ScratchDir scratch_{"lix-flow"};
+    const std::filesystem::path& dir_ = scratch_.dir();
+    const std::string wxy_ = scratch_.path("WXY");
 
     // Writes the example as Lix would hand it over, with the given completeness.
     ProjectData writeExample(const std::string& name, Integer complete)
@@ -68,8 +63,6 @@ protected:
         return d;
     }
 
-    std::filesystem::path dir_;
-    std::string wxy_;
 };
 
 const char* const kNotIndependent = "   Programma non indipendente. Battere un tasto qualunque per uscire.";

@@ -2,11 +2,10 @@
 // sLabNo, sComm, the free text and the dispatcher of keys and clicks.
 #include "DataFile.h"
 #include "Form.h"
+#include "ScratchDirFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,21 +29,6 @@ const DrawOp* lastText(const Form& f)
             return &*it;
     return nullptr;
 }
-
-// A scratch folder for the exchange file of one test.
-struct ScratchDir {
-    std::filesystem::path dir;
-    ScratchDir()
-    {
-        dir = std::filesystem::temp_directory_path()
-            / ("lix-form-core-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
-               + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    ~ScratchDir() { std::filesystem::remove_all(dir); }
-    std::string path(const std::string& name) const { return (dir / name).string(); }
-};
 
 } // namespace
 
@@ -429,7 +413,7 @@ TEST(FormKeys, KeyCatcherCodesAndTheEndAfterAFailedStart)
 
 TEST(FormKeys, KeyAReloadsTheExchangeFileWithoutRedrawing)
 {
-    ScratchDir tmp;
+    fixture::ScratchDir tmp("lix-form-core");
     for (int key : {'a', 'A'}) {
         Form f;
         f.exchangePath = tmp.path("WXY");
