@@ -1,0 +1,608 @@
+// Bearings S and T in LixDati: arrangements, types and their compatibility,
+// the fields of each type, the explanations after C, the clearance class,
+// plain bearings, the equal-designation shortcut and the return to S.
+#include "Form.h"
+#include "ReviewFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace lix::form {
+namespace {
+
+using reviewtest::click;
+using reviewtest::enter;
+using reviewtest::hasText;
+using reviewtest::surfaceLines;
+using reviewtest::textsAt;
+
+// Free-text line as surfaceLines gives it.
+std::string line(double y, double x, const std::string& text)
+{
+    char pos[64];
+    std::snprintf(pos, sizeof pos, "%g %g ", y, x);
+    return pos + ("|" + text + "|");
+}
+
+// Lines printed from y0 downwards, `step` line heights apart.
+std::vector<std::string> block(double y0, double step, const std::vector<std::string>& texts)
+{
+    std::vector<std::string> out;
+    double y = y0;
+    for (const std::string& t : texts) {
+        out.push_back(line(y, 0, t));
+        y += step * 4.5;
+    }
+    return out;
+}
+
+const std::string kHeader =
+    "Carico dinamico equivalente:  Fq = X Fr + Y Fa   -   Indicazioni con riserva di controllo.";
+
+// LixDati at the end of the loads: two loading points confirmed, the bearings start.
+class Bearings : public ::testing::Test {
+protected:
+    Form f{Mode::LixDati};
+
+    void SetUp() override
+    {
+        f = Form(Mode::LixDati);
+        firstDisplay(f, 1280);
+        ProjectData& d = f.data;
+        d.loadCount = 2;
+        d.span = 200;
+        d.speed = 1000;
+        d.loadParam[1] = 50;
+        d.loadParam[2] = 150;
+        f.loadIndex = 2;
+        f.show("Command18");
+        click(f, "Command18");
+    }
+
+    // Arrangement button n (6..11), designation and type button of the current bearing.
+    void startBearing(int arrangementButton, const std::string& designation, int typeButton)
+    {
+        if (f.data.arrangement < 0)
+            click(f, "Command" + std::to_string(arrangementButton));
+        enter(f, "Text31", designation);
+        if (f.c("Command" + std::to_string(typeButton)).enabled)
+            click(f, "Command" + std::to_string(typeButton));
+    }
+
+    void walk(const std::vector<std::pair<std::string, std::string>>& fields)
+    {
+        for (const auto& [box, text] : fields) {
+            ASSERT_EQ(f.focus, box) << "before " << text;
+            enter(f, box, text);
+        }
+    }
+
+    bool done() { return f.focus == "Text88" && f.c("Command18").visible && f.keepTexts == 1; }
+};
+
+TEST_F(Bearings, StartShowsTheArrangementButtonsForBearingS)
+{
+    EXPECT_EQ(f.bearingIndex, 1);
+    EXPECT_EQ(f.data.arrangement, -10);
+    EXPECT_EQ(f.text("Label32"),
+              "     Click la disposizione dei cuscinetti. Un doppio click correttivo fa tornare agli input del cuscinetto S.");
+    for (int n = 6; n <= 11; ++n) {
+        EXPECT_TRUE(f.c("Command", n).visible) << n;
+        EXPECT_EQ(f.c("Command", n).back, kChoiceCyan) << n;
+    }
+    for (int n = 12; n <= 17; ++n)
+        EXPECT_FALSE(f.c("Command", n).visible) << n;
+    EXPECT_FALSE(f.c("Text31").visible);
+}
+
+TEST_F(Bearings, ArrangementButtonsSetCodeAndTextAndAskTheDesignation)
+{
+    const struct {
+        int button;
+        int code;
+        const char* text;
+    } cases[] = {
+        {6, 0, "Disposizione ad O - O arrangement."},
+        {7, 1, "Disposizione ad X - X arrangement."},
+        {8, 2, "Cuscinetto S bloccato assialmente  -  Bearing S axially blocked."},
+        {9, 3, "Cuscinetto T bloccato assialmente  -  Bearing T axially blocked."},
+        {10, 4, "Cuscinetti S e T liberi assialmente  -  Both bearings axially free."},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        click(f, "Command" + std::to_string(c.button));
+        EXPECT_EQ(f.data.arrangement, c.code);
+        EXPECT_EQ(f.data.arrangementText, c.text);
+        EXPECT_EQ(f.c("Command", c.button).back, kChosenYellow);
+        EXPECT_EQ(f.text("Label31"), "  Sigla del cuscinetto senza aggiunte");
+        EXPECT_TRUE(f.c("Text31").visible);
+        EXPECT_EQ(f.focus, "Text31");
+        EXPECT_EQ(f.text("Label33"), "Cuscinetto S");
+    }
+}
+
+TEST_F(Bearings, DesignationOfSOffersAllTypesAndAnEmptyOneIsIgnored)
+{
+    click(f, "Command6");
+    enter(f, "Text31", "");
+    EXPECT_EQ(f.focus, "Text31");
+    EXPECT_FALSE(f.c("Command12").visible);
+
+    enter(f, "Text31", "32208");
+    EXPECT_EQ(f.data.bearingName[1], "32208");
+    EXPECT_EQ(f.data.bearingName[3], "S");
+    EXPECT_EQ(f.data.bearingName[4], "T");
+    EXPECT_EQ(f.bearingStep, -1);
+    EXPECT_EQ(f.text("Label34"),
+              "     Click sul tipo. Caselle assenti o inattive se incompatibili con la disposizione.");
+    EXPECT_TRUE(f.c("Label34").visible);
+    for (int n = 12; n <= 17; ++n) {
+        EXPECT_TRUE(f.c("Command", n).visible && f.c("Command", n).enabled) << n;
+        EXPECT_EQ(f.c("Command", n).back, kChoiceCyan) << n;
+    }
+    EXPECT_EQ(f.focus, "Text88");
+}
+
+TEST_F(Bearings, AngularContactTypesOnlyWithOOrXArrangement)
+{
+    const char* refused3 = "Per cuscinetti obliqui a corona singola, o in coppia orientati nello stesso senso:   è d'obbligo disposizione a O o a X !";
+    const char* refused6 = "Per cuscinetti obliqui a corona singola, o doppi orientati nello stesso senso:   è d'obbligo disposizione a O o a X !";
+    for (int arrangement = 0; arrangement <= 4; ++arrangement) {
+        for (int type = 1; type <= 6; ++type) {
+            SCOPED_TRACE("arrangement " + std::to_string(arrangement) + " type " + std::to_string(type));
+            SetUp();
+            startBearing(6 + arrangement, "X1", 11 + type);
+            const bool oblique = type == 3 || type == 6;
+            if (oblique && arrangement >= 2) {
+                EXPECT_EQ(f.bearingStep, -1);
+                EXPECT_EQ(f.data.bearingKindS, 0);
+                EXPECT_EQ(textsAt(f, 105), std::vector<std::string>{type == 3 ? refused3 : refused6});
+                EXPECT_EQ(f.focus, "Text88");
+                EXPECT_FALSE(f.c("Text11").visible);
+                continue;
+            }
+            EXPECT_EQ(f.bearingStep, type);
+            EXPECT_EQ(f.data.bearingKindS, type);
+            EXPECT_EQ(f.data.obliqueBearings, oblique ? 1 : 0);
+            EXPECT_EQ(f.data.bearing(1, 1), type >= 4 ? 1 : 0);
+            EXPECT_EQ(f.c("Command", 11 + type).back, kChosenYellow);
+            EXPECT_EQ(f.text("Label11"), "  C  [N]   coefficiente di carico dinamico");
+            EXPECT_EQ(f.focus, "Text11");
+        }
+    }
+}
+
+TEST_F(Bearings, TypeNoticesAfterTheChoice)
+{
+    const struct {
+        int arrangement;
+        int type;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {0, 1, {}},
+        {0, 2, block(105, 0.8, {"L'opzione vale per cuscinetti a sfere orientabili, oppure per gli obliqui a 2 corone serie ISO 32 e 33,",
+                                "oppure per gli obliqui a corona singola montati in coppia a corone contrapposte."})},
+        {1, 3, block(105, 1, {"L'opzione vale per cuscinetti a sfere obliqui a corona singola, oppure in coppia orientati nello stesso senso.",
+                              "( Per cuscinetti in coppia a corone contrapposte o obliqui a 2 corone serie ISO 32 e 33:  click su « tipi diversi ». )"})},
+        {0, 4, block(105, 0, {"L'opzione è valida solo per i tipi provvisti di orletti di vincolo assiale, quali gli NJ."})},
+        {2, 4, {}},
+        {4, 5, block(105, 0, {"L'opzione vale per cuscinetti orientabili a rulli, oppure per cuscinetti a rulli conici doppi a corone contrapposte."})},
+        {0, 6, block(105, 1, {"L'opzione vale per cuscinetti a rulli conici a corona singola, oppure doppi orientati nello stesso senso.",
+                              "( Per cuscinetti doppi a corone contrapposte: click su « tipi diversi a rulli ». )"})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.type));
+        SetUp();
+        startBearing(6 + c.arrangement, "X1", 11 + c.type);
+        EXPECT_EQ(surfaceLines(f), c.lines);
+    }
+}
+
+// The walk of each type: typed texts, the slots stored and what the boxes show.
+TEST_F(Bearings, FieldsOfEachType)
+{
+    struct Case {
+        const char* name;
+        int arrangement;
+        int type;
+        std::vector<std::pair<std::string, std::string>> fields;
+        double slots[9];  // slots 1..8 of S
+        int clearance;
+        std::vector<std::pair<std::string, std::string>> shown;  // box, text
+        std::vector<std::pair<std::string, std::string>> captions;
+    };
+    const Case cases[] = {
+        {"deep groove", 4, 1,
+         {{"Text11", "30700"}, {"Text13", "19000"}, {"Text14", "35,004"}},
+         {0, 0, 30700, 0, .56, 0, 0, 35.004, 19000}, 2,
+         {{"Text11", " 30700"}, {"Text12", "  Classe di giuoco interno: normale"}, {"Text13", " 19000"}, {"Text14", " 35"}},
+         {{"Label12", "    Click se diverso:"}, {"Label13", "  C0  [N]   coefficiente di carico statico"},
+          {"Label14", "    d  [mm]   diametro dell'albero sede interna del cuscinetto"}}},
+        {"other ball", 2, 2,
+         {{"Text11", "40000"}, {"Text12", "0,73"}, {"Text13", ".62"}, {"Text14", "1,17"}, {"Text15", "40,125"}},
+         {0, 0, 40000, .73, .62, 1.17, 0, 40.125, 0}, 0,
+         {{"Text12", " 0,73"}, {"Text13", " 0,62"}, {"Text14", " 1,17"}, {"Text15", " 40,13"}},
+         {{"Label12", "  Y1"}, {"Label13", "  X2"}, {"Label14", "  Y2"},
+          {"Label15", "    d  [mm]   diametro dell'albero sede interna del cuscinetto"}}},
+        {"other ball without Y2 skips the bore", 3, 2,
+         {{"Text11", "40000"}, {"Text12", "1"}, {"Text13", "1"}, {"Text14", "0"}},
+         {0, 0, 40000, 1, 1, 0, 0, 0, 0}, 0, {{"Text14", " 0"}}, {}},
+        {"angular contact", 0, 3,
+         {{"Text11", "25000"}, {"Text13", "0,35"}, {"Text14", "0"}, {"Text15", "30"}, {"Text16", "-12,5"}},
+         {0, 0, 25000, .5, .35, 0, 12.5, 30, 0}, 0,
+         {{"Text15", " 30"}, {"Text16", " 12,5"}},
+         {{"Label16", " cS  [mm]   spostamento del centro di spinta dalla mezzeria di S"}}},
+        {"cylindrical roller", 0, 4,
+         {{"Text11", "50000"}, {"Text12", "0"}, {"Text13", "0,92"}, {"Text14", "0,4"}, {"Text15", "45"}},
+         {0, 1, 50000, 0, .92, .4, 0, 45, 0}, 0, {}, {{"Label12", "  Y1"}}},
+        {"other roller", 1, 5,
+         {{"Text11", "90000"}, {"Text12", "2,1"}, {"Text13", "0,67"}, {"Text14", "3,1"}, {"Text15", "50"}},
+         {0, 1, 90000, 2.1, .67, 3.1, 0, 50, 0}, 0, {}, {}},
+        {"tapered roller", 1, 6,
+         {{"Text11", "60000"}, {"Text12", "0,5"}, {"Text13", "0,4"}, {"Text14", "1,6"}, {"Text15", "40"}, {"Text16", "15"}},
+         {0, 1, 60000, .5, .4, 1.6, 15, 40, 0}, 0, {},
+         {{"Label12", "  Z  coefficiente per le mutue azioni assiali tra i due cuscinetti"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        startBearing(6 + c.arrangement, "B1", 11 + c.type);
+        walk(c.fields);
+        EXPECT_TRUE(done());
+        for (int s = 1; s <= 8; ++s)
+            EXPECT_DOUBLE_EQ(f.data.bearing(1, s), c.slots[s]) << "slot " << s;
+        EXPECT_EQ(f.data.clearanceS, c.clearance);
+        for (const auto& [box, text] : c.shown)
+            EXPECT_EQ(f.text(box), text) << box;
+        for (const auto& [label, text] : c.captions) {
+            EXPECT_EQ(f.text(label), text) << label;
+            EXPECT_TRUE(f.c(label).visible) << label;
+        }
+    }
+    // Without Y2 the bore field is not shown and d is 0.
+    SetUp();
+    startBearing(6, "B1", 13);
+    walk({{"Text11", "1"}, {"Text12", "1"}, {"Text13", "1"}, {"Text14", "2"}, {"Text15", "40"}});
+    click(f, "Text14");
+    enter(f, "Text14", "0");
+    EXPECT_EQ(f.data.bearing(1, 7), 0);
+    EXPECT_FALSE(f.c("Text15").visible);
+    EXPECT_TRUE(done());
+}
+
+TEST_F(Bearings, FieldsOfAnotherTypeIgnoreEnter)
+{
+    startBearing(6, "B1", 12);  // deep groove: Text12 holds the clearance class
+    enter(f, "Text11", "30000");
+    enter(f, "Text12", "7");
+    EXPECT_EQ(f.data.bearing(1, 3), 0);
+    EXPECT_EQ(f.focus, "Text13");
+    EXPECT_EQ(f.data.bearing(1, 4), .56);
+}
+
+TEST_F(Bearings, ExplanationsAfterC)
+{
+    const std::string ballAlways =
+        "E' sempre automaticamente X1 = 1. I tipi seguenti sono accomunati soltanto perché richiedono input analoghi.";
+    const std::string nj = "X1 = 1 automatico  -  Y1 = 0,  X2 = 0,92  -  Y2 = 0,6 per le serie 10, 2, 3 e 4  -  Y2 = 0,4 per le altre.";
+    const std::string field = "Risultati validi nel campo:  Fa/Fr < 0,5 per esecuzione EC, Fa/Fr < 0,4 per gli altri.";
+    const struct {
+        int arrangement;
+        int type;
+        int bearing;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {0, 1, 1, {kHeader, "Il programma determina e sceglie  X1  e  Y1  o  X2  e  Y2  in base a  C0  e alla classe di giuoco."}},
+        {0, 2, 1, {kHeader, ballAlways, "Per cuscinetti orientabili a sfere:  Y1 da catalogo,  X2 = 0,65,  Y2 da catalogo.",
+                   "Per cuscinetti obliqui a 2 corone di sfere, serie 32 e 33:  Y1 = 0,73,  X2 = 0,62,  Y2 = 1,17."}},
+        {0, 3, 1, {kHeader,
+                   "Il programma assume automaticamente  X1 = 1,  Y1 = 0. Altri coefficienti da catalogo, ad es.:  X2 = 0,35,  Y2 = 0,57.",
+                   "Un coefficiente  Z = 0,5  viene assunto automaticamente per tener conto delle mutue azioni assiali",
+                   "nelle Fa sui cuscinetti. Cataloghi diversi danno indicazioni diverse anche a causa di strutture diverse.",
+                   "Per riscontrarne i risultati si parta dalla forza assiale indipendente dalle mutue azioni:  KzS  o  KzT."}},
+        {4, 4, 1, {"Opzione valida con:  X1 = 1 automatico  -  Y1 = 0  -  X2 = 1  -  Y2 = 0"}},
+        {1, 4, 1, {"Opzione valida per i due cuscinetti a rulli cilindrici con orletti di vincolo assiale, quali gli NJ.", kHeader, nj, field}},
+        {2, 4, 1, {"Opzione per cuscinetto S bloccato valida se di tipo NUP o NJ+HJ", kHeader, nj, field}},
+        {2, 4, 2, {"Opzione valida per T libero assialmente con:  X1 = 1 automatico  -  Y1 = 0  -  X2 = 1  -  Y2 = 0."}},
+        {3, 4, 1, {"Opzione valida per S libero assialmente con:  X1 = 1 automatico  -  Y1 = 0  -  X2 = 1  -  Y2 = 0."}},
+        {3, 4, 2, {"Opzione per cuscinetto T bloccato valida se di tipo NUP o NJ+HJ", kHeader, nj, field}},
+        {0, 5, 1, {kHeader, ballAlways, "Per cuscinetti orientabili a rulli:   Y1 da catalogo,  X2 = 0,67,  Y2 da catalogo.",
+                   "Per cuscinetti a rulli conici contrapposti:  dati da catalogo."}},
+        {0, 6, 1, {kHeader, "Il programma assume automaticamente  X1 = 1,  Y1 = 0.  Altri coefficienti, usualmente:",
+                   "ISO  X2 = 0,4,  Y2 da catalogo,  Timken (cono interno rotante)  X2 = 0.53,  Y2 = « K » di catalogo.",
+                   "Input un coefficiente  Z  per le mutue azioni assiali:  ad es.  Z = 0,5  ISO,  Z = 0,47  Timken."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("arrangement " + std::to_string(c.arrangement) + " type " + std::to_string(c.type) + " bearing " +
+                     std::to_string(c.bearing));
+        SetUp();
+        if (c.bearing == 2) {
+            startBearing(6 + c.arrangement, "S1", 15);
+            walk({{"Text11", "1"}, {"Text12", "0"}, {"Text13", "1"}, {"Text14", "0"}});
+            click(f, "Command18");
+        }
+        startBearing(6 + c.arrangement, "B1", 11 + c.type);
+        enter(f, "Text11", "10000");
+        EXPECT_EQ(surfaceLines(f), block(100, 0.8, c.texts));
+    }
+}
+
+TEST_F(Bearings, ClearanceClassStepsWithClicks)
+{
+    startBearing(6, "6208", 12);
+    walk({{"Text11", "30700"}, {"Text13", "19000"}, {"Text14", "40"}});
+    const struct {
+        int cls;
+        double x2;
+        const char* text;
+    } steps[] = {
+        {3, .46, "  Classe di giuoco interno: C3"},
+        {4, .44, "  Classe di giuoco interno: C4"},
+        {2, .56, "  Classe di giuoco interno: normale"},
+        {3, .46, "  Classe di giuoco interno: C3"},
+    };
+    for (const auto& s : steps) {
+        click(f, "Text12");
+        EXPECT_EQ(f.data.clearanceS, s.cls);
+        EXPECT_EQ(f.data.bearing(1, 4), s.x2);
+        EXPECT_EQ(f.text("Text12"), s.text);
+        EXPECT_EQ(f.focus, "Text13");
+        EXPECT_FALSE(f.c("Command18").visible);
+    }
+    // The walk keeps the texts of C0 and d and ends with the class kept.
+    onKeyPress(f, "Text13", kKeyEnter);
+    onKeyPress(f, "Text14", kKeyEnter);
+    EXPECT_TRUE(done());
+    EXPECT_EQ(f.data.bearing(1, 8), 19000);
+    EXPECT_EQ(f.data.bearing(1, 7), 40);
+    EXPECT_EQ(f.data.clearanceS, 3);
+    // A new C starts again from the normal class.
+    enter(f, "Text11", "31000");
+    EXPECT_EQ(f.data.clearanceS, 2);
+    EXPECT_EQ(f.data.bearing(1, 4), .56);
+    EXPECT_EQ(f.text("Text12"), "  Classe di giuoco interno: normale");
+}
+
+TEST_F(Bearings, PlainBearingsSkipEverythingAndZeroTheData)
+{
+    for (int i = 1; i <= 16; ++i)
+        f.data.bearingData[i] = i;
+    f.data.clearanceS = 3;
+    f.data.clearanceT = 4;
+    f.data.bearingKindT = 6;
+    f.data.obliqueBearings = 1;
+    click(f, "Command11");
+    EXPECT_EQ(f.data.arrangement, 5);
+    EXPECT_EQ(f.data.arrangementText, "Cuscinetti radenti - Plain bearings.");
+    EXPECT_EQ(f.c("Command11").back, kChosenYellow);
+    EXPECT_FALSE(f.c("Text31").visible);
+    for (int i = 1; i <= 16; ++i)
+        EXPECT_EQ(f.data.bearingData[i], 0) << i;
+    EXPECT_EQ(f.data.clearanceS, 0);
+    EXPECT_EQ(f.data.clearanceT, 0);
+    EXPECT_EQ(surfaceLines(f),
+              block(55, 0.9, {"Il programma assume che ambedue i cuscinetti siano radenti e non calcolerà le durate,",
+                              "limitandosi a dare i carichi radiali agenti sui cuscinetti."}));
+    EXPECT_EQ(f.focus, "Text88");
+    ASSERT_TRUE(f.c("Command18").visible);
+
+    click(f, "Command18");
+    EXPECT_EQ(f.data.bearingsDone, 1);
+    EXPECT_EQ(f.data.bearingKindS, 0);
+    EXPECT_EQ(f.data.bearingKindT, 0);
+    EXPECT_EQ(f.data.obliqueBearings, 0);
+    EXPECT_EQ(f.data.clearanceS, 0);
+    EXPECT_TRUE(f.c("Text2").visible);  // the sections come next
+}
+
+TEST_F(Bearings, PlainBearingsRefusedWithVariableLoads)
+{
+    f.data.variableCount = 1;
+    click(f, "Command11");
+    EXPECT_EQ(f.data.arrangement, -10);
+    EXPECT_EQ(surfaceLines(f), block(105, 0, {"Non è possibile analizzare carichi variabili per cuscinetti radenti."}));
+    EXPECT_FALSE(f.c("Command18").visible);
+    EXPECT_EQ(f.focus, "Text88");
+    // Another arrangement can still be chosen.
+    click(f, "Command6");
+    EXPECT_EQ(f.data.arrangement, 0);
+}
+
+TEST_F(Bearings, ConfirmingSPassesToTAndTNeverOffersAngularContactAfterOtherTypes)
+{
+    startBearing(9, "6208", 12);
+    walk({{"Text11", "30700"}, {"Text13", "19000"}, {"Text14", "40"}});
+    click(f, "Command18");
+    EXPECT_EQ(f.bearingIndex, 2);
+    EXPECT_EQ(f.bearingStep, 0);
+    EXPECT_EQ(f.data.bearingKindS, 1);
+    EXPECT_EQ(f.text("Label32"),
+              "     Attenzione: un cambiamento della disposizione farebbe tornare al cuscinetto S dall'inizio");
+    EXPECT_EQ(f.text("Label33"), "Cuscinetto T");
+    EXPECT_EQ(f.focus, "Text31");
+    EXPECT_FALSE(f.c("Command18").visible);
+    EXPECT_FALSE(f.c("Text11").visible);
+    for (int n = 12; n <= 17; ++n)
+        EXPECT_FALSE(f.c("Command", n).visible);
+    EXPECT_EQ(f.data.bearing(1, 2), 30700);  // S is kept
+
+    enter(f, "Text31", "NU208");
+    for (int n = 12; n <= 17; ++n)
+        EXPECT_EQ(f.c("Command", n).visible, n != 14 && n != 17) << n;
+    click(f, "Command15");
+    walk({{"Text11", "50000"}, {"Text12", "0"}, {"Text13", "1"}, {"Text14", "0"}});
+    click(f, "Command18");
+    EXPECT_EQ(f.data.bearingsDone, 1);
+    EXPECT_EQ(f.data.bearingKindT, 4);
+    EXPECT_EQ(f.data.bearing(2, 2), 50000);
+    EXPECT_EQ(f.data.bearing(1, 2), 30700);
+}
+
+TEST_F(Bearings, AngularContactSGivesTItsTypeAndAsksCAtOnce)
+{
+    for (const int type : {3, 6}) {
+        SCOPED_TRACE(type);
+        SetUp();
+        startBearing(7, "S1", 11 + type);
+        walk({{"Text11", "60000"}});
+        if (type == 6)
+            walk({{"Text12", "0,5"}});
+        walk({{"Text13", "0,4"}, {"Text14", "1,6"}, {"Text15", "40"}, {"Text16", "15"}});
+        click(f, "Command18");
+        enter(f, "Text31", "T1");
+        EXPECT_EQ(f.bearingStep, type);
+        EXPECT_EQ(f.data.bearingKindT, type);
+        EXPECT_EQ(f.data.obliqueBearings, 1);
+        EXPECT_EQ(f.data.bearing(2, 1), type == 6 ? 1 : 0);
+        EXPECT_EQ(f.text("Label34"), "     Per cuscinetti obliqui il tipo di T deve essere uguale al tipo di S.");
+        for (int n = 12; n <= 17; ++n) {
+            EXPECT_EQ(f.c("Command", n).visible, n == 11 + type) << n;
+            EXPECT_FALSE(f.c("Command", n).enabled) << n;
+        }
+        EXPECT_EQ(f.focus, "Text11");
+        EXPECT_EQ(f.text("Label11"), "  C  [N]   coefficiente di carico dinamico");
+        walk({{"Text11", "50000"}});
+        if (type == 6)
+            walk({{"Text12", "0,5"}});
+        walk({{"Text13", "0,4"}, {"Text14", "1,6"}, {"Text15", "35"}});
+        EXPECT_EQ(f.text("Label16"), " cT  [mm]   spostamento del centro di spinta dalla mezzeria di T");
+        walk({{"Text16", "-14"}});
+        click(f, "Command18");
+        EXPECT_EQ(f.data.bearing(2, 6), 14);
+        EXPECT_EQ(f.data.bearing(1, 6), 15);  // c kept for an angular-contact pair
+    }
+}
+
+TEST_F(Bearings, EqualDesignationCopiesSIntoT)
+{
+    startBearing(10, "6208 C3", 12);
+    walk({{"Text11", "30700"}, {"Text13", "19000"}, {"Text14", "40"}});
+    click(f, "Text12");  // C3
+    walk({{"Text13", "19000"}, {"Text14", "40"}});
+    click(f, "Command18");
+    // T entered before in other ways is replaced by the copy.
+    for (int s = 1; s <= 8; ++s)
+        f.data.bearing(2, s) = 100 + s;
+    enter(f, "Text31", "6208 C3");
+    EXPECT_EQ(surfaceLines(f),
+              (std::vector<std::string>{
+                  line(95, 0, "La sigla del cuscinetto T è uguale a quella del cuscinetto S."),
+                  line(95 + 1.25 * 4.5, 0,
+                       "Click su « Conferma » per assumerne i dati automaticamente. Altrimenti correggere la sigla.")}));
+    EXPECT_FALSE(f.c("Text11").visible);
+    EXPECT_FALSE(f.c("Label34").visible);
+    for (int n = 12; n <= 17; ++n)
+        EXPECT_FALSE(f.c("Command", n).visible);
+    EXPECT_EQ(f.focus, "Text88");
+    ASSERT_TRUE(f.c("Command18").visible);
+    click(f, "Command18");
+    EXPECT_EQ(f.data.clearanceT, 3);
+    EXPECT_EQ(f.data.bearingKindT, 1);
+    for (int s = 1; s <= 8; ++s)
+        EXPECT_EQ(f.data.bearing(2, s), f.data.bearing(1, s)) << s;
+    EXPECT_EQ(f.data.bearing(2, 4), .46);
+}
+
+TEST_F(Bearings, SecondArrangementClickReturnsToBearingS)
+{
+    startBearing(7, "6208", 12);
+    walk({{"Text11", "30700"}, {"Text13", "19000"}, {"Text14", "40"}});
+    click(f, "Command18");
+    enter(f, "Text31", "6309");
+    click(f, "Command12");
+    enter(f, "Text11", "52700");
+
+    click(f, "Command7");  // from T
+    EXPECT_EQ(f.bearingIndex, 1);
+    EXPECT_EQ(f.bearingStep, 0);
+    EXPECT_EQ(f.data.arrangement, -10);
+    EXPECT_EQ(f.data.bearingName[1], "");
+    for (int s = 1; s <= 8; ++s)
+        EXPECT_EQ(f.data.bearing(1, s), 0) << s;
+    EXPECT_EQ(f.text("Label32"),
+              "     Click la disposizione dei cuscinetti. Un doppio click correttivo fa tornare agli input del cuscinetto S.");
+    EXPECT_FALSE(f.c("Text31").visible);
+    EXPECT_FALSE(f.c("Text11").visible);
+
+    click(f, "Command7");  // chooses again
+    EXPECT_EQ(f.data.arrangement, 1);
+    EXPECT_EQ(f.focus, "Text31");
+    click(f, "Command7");  // and returns again
+    EXPECT_EQ(f.data.arrangement, -10);
+    click(f, "Command10");
+    EXPECT_EQ(f.data.arrangement, 4);
+}
+
+TEST_F(Bearings, TypeChangeClearsTheDataButKeepsTheDesignation)
+{
+    startBearing(6, "6208", 12);
+    walk({{"Text11", "30700"}, {"Text13", "19000"}, {"Text14", "40"}});
+    click(f, "Text12");
+    click(f, "Command13");
+    EXPECT_EQ(f.data.bearingName[1], "6208");
+    EXPECT_EQ(f.text("Text31"), "6208");
+    EXPECT_EQ(f.data.bearingKindS, 2);
+    for (int s = 2; s <= 8; ++s)
+        EXPECT_EQ(f.data.bearing(1, s), 0) << s;
+    EXPECT_EQ(f.data.clearanceS, 0);
+    EXPECT_FALSE(f.c("Text13").visible);
+    EXPECT_EQ(f.text("Text11"), "");
+    EXPECT_EQ(f.focus, "Text11");
+    // A refused angular-contact type clears all the same.
+    SetUp();
+    startBearing(8, "6208", 12);
+    walk({{"Text11", "30700"}, {"Text13", "19000"}});
+    click(f, "Command14");
+    EXPECT_EQ(f.data.bearing(1, 2), 0);
+    EXPECT_EQ(f.data.bearing(1, 8), 0);
+    EXPECT_EQ(f.data.bearingName[1], "6208");
+}
+
+// T entered once as a deep-groove bearing, then the arrangement changed: the
+// second T must not keep the C0 and the class of the first one.
+TEST_F(Bearings, NewTypeAfterReturnToSLeavesNoOldData)
+{
+    startBearing(6, "S1", 12);
+    walk({{"Text11", "30700"}, {"Text13", "19000"}, {"Text14", "40"}});
+    click(f, "Command18");
+    startBearing(6, "T1", 12);
+    walk({{"Text11", "30700"}, {"Text13", "19000"}, {"Text14", "40"}});
+    click(f, "Command6");
+    startBearing(6, "S2", 16);
+    walk({{"Text11", "90000"}, {"Text12", "2"}, {"Text13", "0,67"}, {"Text14", "3"}, {"Text15", "50"}});
+    click(f, "Command18");
+    startBearing(6, "T2", 16);
+    walk({{"Text11", "80000"}, {"Text12", "2"}, {"Text13", "0,67"}, {"Text14", "3"}, {"Text15", "45"}});
+    click(f, "Command18");
+    EXPECT_EQ(f.data.bearing(2, 8), 0);
+    EXPECT_EQ(f.data.clearanceT, 0);
+    EXPECT_EQ(f.data.bearing(2, 2), 80000);
+}
+
+TEST_F(Bearings, DesignationTheFileCannotCarryIsRefused)
+{
+    click(f, "Command6");
+    for (const char* bad : {"6208 \"2RS\"", "轴承"}) {
+        enter(f, "Text31", bad);
+        EXPECT_EQ(f.data.bearingName[1], "");
+        EXPECT_EQ(f.focus, "Text31");
+        EXPECT_FALSE(f.c("Command12").visible);
+        EXPECT_EQ(textsAt(f, 95).size(), 1u);
+    }
+    enter(f, "Text31", "6208-2RS ø");
+    EXPECT_EQ(f.data.bearingName[1], "6208-2RS ø");
+}
+
+TEST_F(Bearings, ClickOnDesignationHidesTheConfirmation)
+{
+    startBearing(6, "6208", 12);
+    walk({{"Text11", "30700"}, {"Text13", "19000"}, {"Text14", "40"}});
+    click(f, "Text31");
+    EXPECT_FALSE(f.c("Command18").visible);
+}
+
+} // namespace
+} // namespace lix::form
