@@ -2,8 +2,10 @@
 #include "TextPage.h"
 
 #include "Numbers.h"
+#include "Results.h"
 #include "Utf8.h"
 
+#include <cmath>
 #include <vector>
 
 namespace lix {
@@ -32,6 +34,13 @@ std::string greek(const std::string& c)
 }
 
 } // namespace
+
+double shownValue(double q)
+{
+    if (!std::isfinite(q))
+        throw ArithmeticFault("valore senza rappresentazione nella pagina");
+    return q;
+}
 
 TextPage::TextPage(Surface& screen, Printer& printer, const ProjectData& data)
     : screen_(screen), printer_(printer), data_(data)
@@ -105,7 +114,7 @@ void TextPage::sLq(const std::string& c)
 
 void TextPage::sDl(double q)
 {
-    const std::string text = fVqNoPad(q);
+    const std::string text = fVqNoPad(shownValue(q));
     const int n = static_cast<int>(generalText(fq0(q)).size()) - 1;
     if (n > 14)
         st.cursorX -= 26.6;

@@ -25,6 +25,11 @@ struct OutputState {
     int baseFontSize = 12;
 };
 
+// q itself when a page can show it. A value that is infinite or not a number
+// has no text: the output ends with an ArithmeticFault, as a fault of the
+// calculation ends it, and the caller shows its error screen.
+double shownValue(double q);
+
 // Line positioning on the screen page (x -17.5 .. 172.5, y 0 .. 125 downwards)
 // and on the printed page (x -30 .. 180, y -10 .. 287 downwards, millimetres).
 class TextPage {

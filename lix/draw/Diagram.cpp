@@ -206,7 +206,7 @@ void drawDiagramScreen(LixState& st, int which)
     } else {
         s.printAt(-100, 400, rotationText(d));
     }
-    s.printAt(-200, -45, kRequiredLife + generalText(d.requiredLife));
+    s.printAt(-200, -45, kRequiredLife + generalText(shownValue(d.requiredLife)));
 }
 
 void drawDiagramPrinted(LixState& st, int which)
@@ -220,7 +220,7 @@ void drawDiagramPrinted(LixState& st, int which)
     p.printAt(-180, d.baseRotation == 1 ? 390 : 395,
               d.baseRotation == 1 ? kCaptionBaseLeft2 : kCaptionBaseRight2);
     p.setFont("Arial", 11, false);
-    p.printAt(-180, 435, kRequiredLife + generalText(d.requiredLife));
+    p.printAt(-180, 435, kRequiredLife + generalText(shownValue(d.requiredLife)));
 
     drawFrameAndLabels(p, st, ax, which, true);
     drawCurves(p, d, ax, which);

@@ -170,7 +170,7 @@ void drawSchema(Surface& s, const ProjectData& d, const SchemaStyle& st)
     drawArrowhead(s, xS, 65 * k, 0, 4);
     drawArrowhead(s, xT, 65 * k, 180, 4);
     s.setFontSize(9.6);
-    s.printAt(xS + 0.35 * (xT - xS), 84 * k, fVq(d.span));
+    s.printAt(xS + 0.35 * (xT - xS), 84 * k, fVq(shownValue(d.span)));
 
     // Abscissae of the loading points, one dimension line below the other.
     for (int i = 1; i <= n; ++i) {

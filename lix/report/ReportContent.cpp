@@ -10,15 +10,17 @@
 
 namespace lix::report {
 
-std::string fmtI(double q) { return fVq(fq0(q)); }
-std::string fmtD1(double q) { return fVq(fq1(q)); }
-std::string fmtD2(double q) { return fVq(fq2(q)); }
-std::string fmtD3(double q) { return fVq(fq3(q)); }
-std::string fmtD4(double q) { return fVq(fq4(q)); }
-std::string fmtD5(double q) { return fVq(fq5(q)); }
-std::string fmtS4(double q) { return fVq(fs4(q)); }
-std::string fmtS5(double q) { return fVq(fs5(q)); }
-std::string fmtRaw(double q) { return fVq(q); }
+// The rounding keeps a value too large for it as it is, so only a value that
+// has no text at all is refused.
+std::string fmtI(double q) { return fVq(shownValue(fq0(q))); }
+std::string fmtD1(double q) { return fVq(shownValue(fq1(q))); }
+std::string fmtD2(double q) { return fVq(shownValue(fq2(q))); }
+std::string fmtD3(double q) { return fVq(shownValue(fq3(q))); }
+std::string fmtD4(double q) { return fVq(shownValue(fq4(q))); }
+std::string fmtD5(double q) { return fVq(shownValue(fq5(q))); }
+std::string fmtS4(double q) { return fVq(shownValue(fs4(q))); }
+std::string fmtS5(double q) { return fVq(shownValue(fs5(q))); }
+std::string fmtRaw(double q) { return fVq(shownValue(q)); }
 
 // ---- Writer -------------------------------------------------------------------
 
@@ -355,7 +357,12 @@ namespace {
 // Moments of one side of a section, in N·m.
 struct SideMoments {
     double xz = 0, yz = 0;
-    double mf() const { return std::sqrt(xz * xz + yz * yz); }
+    double mf() const
+    {
+        const double m = std::sqrt(xz * xz + yz * yz);
+        // Squares of very large moments overflow where the moment itself does not.
+        return std::isfinite(m) ? m : std::hypot(xz, yz);
+    }
 };
 
 // The format of a moment follows the size of the conventional value.

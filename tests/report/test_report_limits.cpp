@@ -1,0 +1,124 @@
+// Report pages at the limits: values too large for their rounding, values with no text at all.
+#include "Engine.h"
+#include "Report.h"
+#include "ReportFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+using namespace lix;
+
+namespace {
+
+using Page = std::vector<DrawOp>;
+
+// Every screen of the screen report, key after key, as the user pages through it.
+std::vector<Page> screenPages(LixState& s)
+{
+    std::vector<Page> pages;
+    s.commandCode = 86;
+    s.reportPage = 0;
+    for (int n = 0; n < 20 && s.commandCode == 86 && s.shell.label84Caption().empty(); ++n) {
+        s.shell.sCommNo();
+        s.screen.clear();
+        sVidT(s);
+        pages.push_back(s.screen.ops());
+    }
+    return pages;
+}
+
+std::vector<Page> printedPages(LixState& s)
+{
+    s.page.st.pageNumber = 0;
+    sStT(s);
+    return s.printer.pages();
+}
+
+bool hasText(const std::vector<Page>& pages, const std::string& t)
+{
+    for (const Page& p : pages)
+        for (const DrawOp& op : p)
+            if (op.kind == DrawOp::Text && op.text == t)
+                return true;
+    return false;
+}
+
+// Texts that hold "inf" or "nan" in any spelling.
+std::vector<std::string> nonNumbers(const std::vector<Page>& pages)
+{
+    std::vector<std::string> out;
+    for (const Page& p : pages)
+        for (const DrawOp& op : p) {
+            if (op.kind != DrawOp::Text)
+                continue;
+            std::string low;
+            for (char c : op.text)
+                low.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+            if (low.find("inf") != std::string::npos || low.find("nan") != std::string::npos)
+                out.push_back(op.text);
+        }
+    return out;
+}
+
+} // namespace
+
+TEST(ReportValues, ValuesTooLargeForTheirRoundingTakeTheExponentForm)
+{
+    struct Case {
+        const char* name;
+        void (*change)(ProjectData&);
+        const char* text;
+    };
+    const Case cases[] = {
+        {"speed", [](ProjectData& d) { d.speed = 1e307; }, "Giri/min - Speed:   n = 1E+307 r.p.m."},
+        {"angle of a load", [](ProjectData& d) { d.param(2, 2) = 1e308; }, "k = 1E+308"},
+        {"coaxial load", [](ProjectData& d) { d.coaxialLoad = -1.7e308; },
+         "Carico coassiale esterno - External coaxial load:   Kz-est = -1,7E+308"},
+        // A shaft 10000 times as long: the squares of its moments overflow, the
+        // moments and the bearing loads do not.
+        {"bending moment",
+         [](ProjectData& d) {
+             d.span *= 1e4;
+             for (int i = 1; i <= 2; ++i)
+                 d.param(i, 1) *= 1e4;
+             for (int k = 9; k <= 11; ++k)
+                 d.sectionZ[k] *= 1e4;
+             d.comp(1, 1) = 1e153;
+         },
+         "Mf = 3,75E+155"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool paper : {false, true}) {
+            HeadlessShell shell;
+            LixState s(shell);
+            s.data = testdata::plainBearings();
+            c.change(s.data);
+            const std::vector<Page> pages = paper ? printedPages(s) : screenPages(s);
+            EXPECT_TRUE(hasText(pages, c.text)) << (paper ? "paper" : "screen");
+            EXPECT_EQ(nonNumbers(pages), std::vector<std::string>());
+        }
+    }
+}
+
+TEST(ReportValues, AValueWithNoTextEndsTheOutputAsAnArithmeticFault)
+{
+    // Plain bearings: the calculation does not read the speed, only the report shows it.
+    for (double bad : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(bad);
+        HeadlessShell shell;
+        LixState screen(shell);
+        screen.data = testdata::plainBearings();
+        screen.data.speed = bad;
+        EXPECT_THROW(screenPages(screen), ArithmeticFault);
+
+        LixState paper(shell);
+        paper.data = testdata::plainBearings();
+        paper.data.speed = bad;
+        EXPECT_THROW(printedPages(paper), ArithmeticFault);
+    }
+}
