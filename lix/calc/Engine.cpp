@@ -717,6 +717,14 @@ void Calculation::sweep()
     d_.varLifeS.fill(0);
     d_.varLifeT.fill(0);
     d_.tableState = 1;
+    if (!(d_.requiredLife > 0.1)) {
+        // A life of 0.1 h or less (the prompt accepts only more) is no
+        // requirement: no load would make a life fall short of it, and the
+        // search would end in loads without bound and lives of 0. It is out
+        // of reach, as for the prompt; the results hold the fixed loads.
+        d_.tableState = -1;
+        return;
+    }
 
     for (int direction = 1; direction <= 2; ++direction) {
         const int j0 = direction == 1 ? 0 : 37;

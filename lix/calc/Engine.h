@@ -22,6 +22,8 @@ namespace lix {
 // - In the sweep, when the fixed radial bearing loads give an initial step
 //   below 1 N, the step is the largest power of ten strictly below half the
 //   larger load rating C of S and T, and at least 1.
+// - A required life of 0.1 h or less is out of reach for the sweep: empty
+//   tables and tableState -1, the results holding the fixed loads alone.
 // - The caller's floating-point status flags are left as they were.
 void sCalcGen(ProjectData& d, CalcResults& r);
 

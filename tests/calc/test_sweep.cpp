@@ -146,6 +146,36 @@ TEST(Sweep, UnreachableRequiredLifeGivesEmptyTables)
         EXPECT_EQ(d.varLoad1[j], 0) << j;
 }
 
+// A required life of 0.1 h or less is none the prompt accepts: it is treated
+// like a life out of reach, never as tables of unbounded loads and lives of 0.
+TEST(Sweep, RequiredLifeOfATenthOfAnHourOrLessIsOutOfReach)
+{
+    ProjectData unreachable = variableShaft();
+    unreachable.requiredLife = 1e9;
+    CalcResults fixedOnly;
+    sCalcGen(unreachable, fixedOnly);
+
+    for (double life : {0.1, 0.05, 0.0, -20.0}) {
+        SCOPED_TRACE(life);
+        ProjectData d = variableShaft();
+        d.requiredLife = life;
+        for (int j = 0; j <= 73; ++j)
+            d.varLoad1[j] = d.varLifeS[j] = 7;  // tables of an earlier sweep
+        CalcResults r;
+        sCalcGen(d, r);
+        EXPECT_EQ(d.tableState, -1);
+        EXPECT_EQ(d.angleStep, 10);
+        EXPECT_EQ(d.directionState, 1);
+        for (int j = 0; j <= 73; ++j) {
+            EXPECT_EQ(d.varLoad1[j], 0) << j;
+            EXPECT_EQ(d.varLifeS[j], 0) << j;
+            EXPECT_EQ(d.varLifeT[j], 0) << j;
+        }
+        EXPECT_TRUE(sameResults(r, fixedOnly));
+        EXPECT_EQ(d.requiredLife, life);
+    }
+}
+
 TEST(Sweep, TinyFixedLoadsStartFromTheLoadRatings)
 {
     // No fixed radial load at all: the bearing loads give no starting step,
