@@ -146,6 +146,24 @@ std::string withItem(const std::string& bytes, int line, int item, const std::st
     return bytes.substr(0, start) + text + bytes.substr(end);
 }
 
+std::string writtenBack(const std::string& read, const std::vector<Edit>& edits)
+{
+    // As Lix reads it: a class outside 2..4 stays "not given".
+    ProjectData d;
+    EXPECT_TRUE(parseDataText(read, ReadMode::MainExchangeFile, d).ok);
+    std::string expected = read;
+    for (int item = 1; item <= 3; ++item)
+        expected = withItem(expected, 1, item, "1");
+    expected = withItem(expected, 3, 8, "1");
+    if (d.clearanceS < 2 || d.clearanceS > 4)
+        expected = withItem(expected, 1, 11, "2");
+    if (d.clearanceT < 2 || d.clearanceT > 4)
+        expected = withItem(expected, 2, 3, "2");
+    for (const Edit& e : edits)
+        expected = withItem(expected, e.line, e.item, e.value);
+    return expected;
+}
+
 void expectGolden(const std::string& name, const std::string& text)
 {
     const std::string golden = std::string(LIX_ENTRY_GOLDEN_DIR) + "/" + name;

@@ -53,6 +53,17 @@ std::string visibleReviewButtons(const Form& f);
 // Item `item` (1-based) of line `line` (1-based) of a data file's text set to value.
 std::string withItem(const std::string& bytes, int line, int item, const std::string& value);
 
+// Item `item` of line `line` of a data file's text becomes `value`.
+struct Edit {
+    int line;
+    int item;
+    const char* value;
+};
+
+// The exchange file read, as LixMod writes it back: complete, the done flags
+// set, clearance classes outside 2..4 as the normal class, and the edits.
+std::string writtenBack(const std::string& read, const std::vector<Edit>& edits = {});
+
 // Compares text with golden/<name>; LIX_UPDATE_GOLDEN set rewrites the file
 // instead (review it before committing). A mismatch leaves <name>.actual in the
 // working folder for a diff.

@@ -58,34 +58,6 @@ void walk(Form& f, const std::vector<Step>& steps)
     }
 }
 
-// Changes to a file's text: item `item` of line `line` becomes `value`.
-struct Edit {
-    int line;
-    int item;
-    const char* value;
-};
-
-// The exchange file read, as LixMod writes it back after the path: complete,
-// the done flags set, clearance classes outside 2..4 as the normal class, and
-// the edits of the path.
-std::string expectedFile(const std::string& read, const std::vector<Edit>& edits)
-{
-    // As Lix reads it: a class outside 2..4 stays "not given".
-    ProjectData d;
-    EXPECT_TRUE(parseDataText(read, ReadMode::MainExchangeFile, d).ok);
-    std::string expected = read;
-    for (int item = 1; item <= 3; ++item)
-        expected = withItem(expected, 1, item, "1");
-    expected = withItem(expected, 3, 8, "1");
-    if (d.clearanceS < 2 || d.clearanceS > 4)
-        expected = withItem(expected, 1, 11, "2");
-    if (d.clearanceT < 2 || d.clearanceT > 4)
-        expected = withItem(expected, 2, 3, "2");
-    for (const Edit& e : edits)
-        expected = withItem(expected, e.line, e.item, e.value);
-    return expected;
-}
-
 struct Path {
     const char* name;
     const char* example;
@@ -109,7 +81,7 @@ void runPath(const Path& p)
     click(f, "Command18");
     acceptSigla(f);
     ASSERT_TRUE(f.written);
-    EXPECT_EQ(readBytes(dir.exchange()), expectedFile(read, p.edits));
+    EXPECT_EQ(readBytes(dir.exchange()), writtenBack(read, p.edits));
 }
 
 // Lines of the file: loadKind[i] on line 9 + i; loadParam[n] (item 1) and

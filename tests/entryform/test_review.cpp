@@ -3,6 +3,10 @@
 #include "ReviewFixture.h"
 
 #include "DataFile.h"
+#include "EntryForm.h"
+
+#include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -36,21 +40,6 @@ std::string overviewPicture(const Form& f)
         }
     out += "focus: " + f.focus + "\n";
     return out;
-}
-
-// The exchange file read, as LixMod writes it back when nothing was changed:
-// complete, the done flags set, clearance classes outside 2..4 as the normal class.
-std::string confirmedAsRead(const std::string& read, const ProjectData& d)
-{
-    std::string expected = read;
-    for (int item = 1; item <= 3; ++item)
-        expected = withItem(expected, 1, item, "1");
-    expected = withItem(expected, 3, 8, "1");
-    if (d.clearanceS < 2 || d.clearanceS > 4)
-        expected = withItem(expected, 1, 11, "2");
-    if (d.clearanceT < 2 || d.clearanceT > 4)
-        expected = withItem(expected, 2, 3, "2");
-    return expected;
 }
 
 } // namespace
@@ -140,7 +129,7 @@ TEST(LixModOverview, ConfirmedAtOnceWritesTheDataSetUnchanged)
         d.dataComplete = static_cast<Integer>(c.flagsRead);
         const std::string read = writeExchange(dir, d);
 
-        std::string expected = confirmedAsRead(read, d);
+        std::string expected = writtenBack(read);
         if (c.sigla) {
             ProjectData e;
             ASSERT_TRUE(parseDataText(expected, ReadMode::LixMod, e).ok);
@@ -236,7 +225,7 @@ TEST(LixModInversion, TwiceGivesBackTheOriginal)
             EXPECT_EQ(f.data.loadParam[i], original.loadParam[i]) << "parameter " << i;
         click(f, "Command18");
         acceptSigla(f);
-        EXPECT_EQ(readBytes(dir.exchange()), confirmedAsRead(read, d));
+        EXPECT_EQ(readBytes(dir.exchange()), writtenBack(read));
     }
 }
 
@@ -296,4 +285,41 @@ TEST(LixModStart, WithoutAReadableExchangeFileOnlyTheMessage)
         else
             EXPECT_FALSE(std::ifstream(dir.exchange()).good());
     }
+}
+
+// The real window: the inversion by a click on its button, Esc on the result
+// back to the overview, the confirmation and the sigla by click and Enter.
+TEST(LixModWindow, InversionAndConfirmationByClicksAndKeys)
+{
+    TempDir dir;
+    ProjectData d = loadExample("helical_bevel_tapered_O.lix");
+    const std::string read = writeExchange(dir, d);
+    EntryFormOptions o;
+    o.exchangePath = dir.exchange();
+    EntryForm win(Mode::LixMod, o);
+    int exits = 0;
+    win.setExitHandler([&exits] { ++exits; });
+    win.setGeometry(0, 0, 1280, 1024);
+    win.show();
+    ASSERT_EQ(win.windowTitle().toStdString(), "     LixMod  -  Modifiche di dati del programma Lix");
+
+    QWidget* invert = win.widget("Command27");
+    ASSERT_TRUE(invert && invert->isVisible());
+    EXPECT_FALSE(win.widget("Command24")->isVisible());
+    QTest::mouseClick(invert, Qt::LeftButton);
+    EXPECT_FALSE(invert->isVisible());
+    EXPECT_TRUE(hasText(win.form(), "I momenti torcenti sono stati cambiati di segno."));
+
+    QTest::keyClick(win.widget("Text88"), Qt::Key_Escape);
+    EXPECT_EQ(exits, 0);
+    EXPECT_TRUE(invert->isVisible());
+    EXPECT_EQ(win.form().reviewMode, 2);
+
+    QTest::mouseClick(win.widget("Command18"), Qt::LeftButton);
+    auto* sigla = qobject_cast<QLineEdit*>(win.widget("Text82"));
+    ASSERT_TRUE(sigla && sigla->isVisible());
+    EXPECT_EQ(sigla->text().toStdString(), d.sigla);
+    QTest::keyClick(sigla, Qt::Key_Return);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(readBytes(dir.exchange()), writtenBack(read, {{44, 1, "-150"}, {45, 1, "150"}}));
 }
