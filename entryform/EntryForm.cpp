@@ -81,16 +81,18 @@ void EntryForm::createControls()
             l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             l->setWordWrap(false);
             w = l;
+        } else if (name == "Text88") {
+            // The key catcher: one pixel high, it paints nothing (not even a
+            // cursor) and can always take the focus.
+            w = new QWidget(this);
+            w->setFocusPolicy(Qt::ClickFocus);
+            w->setAttribute(Qt::WA_InputMethodEnabled, false);
+            w->setFont(qtFont(kKeyCatcherFont, 9.6, true));
+            w->installEventFilter(this);
         } else if (name.rfind("Text", 0) == 0) {
             auto* t = new QLineEdit(this);
             t->setFocusPolicy(Qt::ClickFocus);
             t->setTextMargins(0, 0, 0, 0);
-            if (name == "Text88") {
-                // The key catcher: one pixel high, no frame, always able to take the focus.
-                t->setFrame(false);
-                t->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; }"));
-                t->setFont(qtFont(kKeyCatcherFont, 9.6, true));
-            }
             t->installEventFilter(this);
             w = t;
         } else if (name.rfind("Command", 0) == 0) {
@@ -147,7 +149,7 @@ void EntryForm::mirror()
             if (l->text() != caption)
                 l->setText(caption);
         } else if (auto* t = qobject_cast<QLineEdit*>(w)) {
-            if (!keyCatcher && t->text() != caption)
+            if (t->text() != caption)
                 t->setText(caption);
         } else if (auto* b = qobject_cast<QPushButton*>(w)) {
             if (b->text() != caption)
@@ -175,8 +177,6 @@ void EntryForm::mirror()
 void EntryForm::readBoxes()
 {
     for (auto& [name, w] : widgets_) {
-        if (name == "Text88")
-            continue;
         if (auto* t = qobject_cast<QLineEdit*>(w))
             form_.c(name).caption = t->text().toStdString();
     }

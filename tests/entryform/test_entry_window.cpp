@@ -192,6 +192,5 @@ TEST_F(EntryWindowTest, FailedStartEndsAtTheFirstKeyInTheKeyCatcher)
     EXPECT_EQ(exits_, 0) << "a modifier alone types nothing";
     QTest::keyClick(catcher, Qt::Key_X);
     EXPECT_EQ(exits_, 1);
-    EXPECT_EQ(qobject_cast<QLineEdit*>(catcher)->text(), QString());
     EXPECT_FALSE(std::filesystem::exists(wxy_));
 }
