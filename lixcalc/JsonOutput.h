@@ -11,16 +11,13 @@ namespace lix::batch {
 // Kind of failure reported in the "error" key.
 enum class RunError { None, Arithmetic, File };
 
-// Shortest text that reads back to the same double ("1e+30", "0.25", "-3");
-// "null" for a value that is not finite. Independent of the locale.
-std::string jsonNumber(double v);
-
-// A JSON string literal of UTF-8 text.
-std::string jsonString(const std::string& s);
-
-// One JSON object with the keys ok, error, totalAxialLoad, KzS, KzT,
-// conventional, reactionCentres, loadComp, sections and variable. With an
-// error every key but ok and error is null.
-std::string jsonReport(const ProjectData& d, const CalcRun& run, RunError error);
+// One JSON object on one line (ended by a newline) with the keys ok, error,
+// totalAxialLoad, KzS, KzT, conventional, reactionCentres, loadComp, sections
+// and variable, in this order; with file non-null the key "file" comes first.
+// With an error every key but file, ok and error is null. Numbers are the
+// shortest text that reads back to the same double ("1e+30", "0.25", "-3.0");
+// a value that is not finite is null. Text that is not UTF-8 (a file name)
+// gets U+FFFD for its bad bytes.
+std::string jsonReport(const ProjectData& d, const CalcRun& run, RunError error, const std::string* file = nullptr);
 
 } // namespace lix::batch

@@ -3,6 +3,7 @@
 
 #include "Options.h"
 
+#include <istream>
 #include <ostream>
 
 namespace lix::batch {
@@ -12,13 +13,15 @@ constexpr int kExitArithmetic = 1;
 constexpr int kExitFile = 2;
 constexpr int kExitUsage = 3;
 
-// Reads the data file of o, saves it when asked, calculates and prints the
-// output chosen by o on out; one line on err for every failure. Returns the
-// exit status.
-int runLixCalc(const Options& o, std::ostream& out, std::ostream& err);
+// Reads each data file of o (the names on in for "-"), saves it when asked,
+// calculates and prints the output chosen by o on out; one line on err for
+// every failure. Returns the exit status, the worst of the files; stops early
+// when out fails.
+int runLixCalc(const Options& o, std::istream& in, std::ostream& out, std::ostream& err);
 
-// The whole command: parses args (without the program name), answers
-// --help, and runs.
-int lixCalcMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// The whole command: parses args (without the program name), answers --help
+// and --version, runs, and flushes out. Output that could not be written is a
+// failure: one line on err and status kExitFile at least.
+int lixCalcMain(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
 
 } // namespace lix::batch

@@ -10,17 +10,22 @@ namespace lix::batch {
 // a new value here, an entry in the option table and a case in runLixCalc.
 enum class Output {
     Summary,  // the screen report as plain text (default, no option)
-    Json,     // one JSON object
+    Json,     // one JSON object per data file
     Report,   // the screen report as plain text, page by page
-    Pdf,      // nothing: the printed pages go to a PDF file (pdfTo)
+    Pdf,      // nothing: the printed pages go to PDF files (pdfTo)
 };
+
+// The data-file name that stands for a list of names on standard input.
+constexpr const char* kNamesFromInput = "-";
 
 struct Options {
     bool help = false;
+    bool version = false;
     Output output = Output::Summary;
-    std::string dataFile;  // the data file to read
-    std::string saveTo;    // --save: write the data set as read, in the current format
-    std::string pdfTo;     // --pdf: the PDF file of the printed pages
+    std::vector<std::string> dataFiles;  // in the order given; kNamesFromInput: names read from standard input
+    bool save = false;
+    std::string saveTo;  // --save: write the data set as read, in the current format
+    std::string pdfTo;   // --pdf: the PDF file, or the folder of the PDF files
 };
 
 // One option: its name, the names of its arguments, one line of help, and
@@ -41,12 +46,16 @@ struct CommandLine {
     Options options;
 };
 
-// Reads the arguments after the program name: options from the table and
-// exactly one data file (not needed with --help). An option may set the data
-// file itself; naming two data files, or two different outputs, is an error.
+// Reads the arguments after the program name: options from the table and the
+// data files (at least one, unless --help or --version). --report FILE names a
+// data file too. Two different outputs, an empty output path, or --save with
+// other than one data file named on the command line are errors.
 CommandLine parseCommandLine(const std::vector<std::string>& args);
 
 // The text of --help.
 std::string helpText();
+
+// The text of --version.
+std::string versionText();
 
 } // namespace lix::batch

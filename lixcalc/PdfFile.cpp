@@ -1,42 +1,65 @@
-// Printed pages to a PDF file for the batch command; the only part of LixCalc that uses Qt.
+// PDF documents of printed pages for the batch command, made by the PDF module beside the program.
 #include "PdfFile.h"
 
-#include "PrintOut.h"
-
-#include <QGuiApplication>
-
-#include <memory>
-#include <stdexcept>
+#include <dlfcn.h>
+#include <unistd.h>
 
 namespace lix::batch {
 
-void writePdfFile(const PrintedPageList& pages, const std::string& path)
+std::string programFolder()
 {
-    // The writer removes what it could not write: an existing file that may
-    // not be written is left alone, and the common reasons get their words.
-    checkPdfTarget(path);
-    const auto refuse = [&path](const char* why) {
-        throw std::runtime_error(path + ": cannot write the PDF file (" + why + ")");
-    };
+    char buf[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf);
+    if (n <= 0 || static_cast<std::size_t>(n) >= sizeof buf)
+        return std::string();
+    const std::string exe(buf, static_cast<std::size_t>(n));
+    const auto slash = exe.rfind('/');
+    return slash == std::string::npos ? std::string() : exe.substr(0, slash + 1);
+}
 
-    // Fonts need a GUI application; a PDF needs no display, so a batch run
-    // does not depend on one (nor fails on a display that has gone away).
-    // Qt keeps argc and argv for the life of the application.
-    char name[] = "LixCalc";
-    char platformOption[] = "-platform";
-    char offscreen[] = "offscreen";
-    char* argv[] = {name, platformOption, offscreen, nullptr};
-    int argc = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ? 3 : 1;
-    std::unique_ptr<QGuiApplication> app;
-    if (!QCoreApplication::instance())
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    else if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        refuse("no GUI application for the fonts");
-    try {
-        writePagesPdf(pages, path);
-    } catch (const std::runtime_error&) {
-        refuse("write failed");
+PdfMaker::~PdfMaker()
+{
+    // The module stays loaded: Qt may have left handlers that point into it.
+    if (finish_)
+        finish_();
+}
+
+bool PdfMaker::load(std::string& why)
+{
+    if (tried_) {
+        why = loadError_;
+        return render_ != nullptr;
     }
+    tried_ = true;
+    if (folder_.empty()) {
+        loadError_ = "the folder of the program is unknown, so is its PDF module";
+    } else {
+        const std::string path = folder_ + kPdfModuleFile;
+        void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!module) {
+            const char* e = ::dlerror();
+            loadError_ = "PDF output not available: " + std::string(e ? e : path);
+        } else {
+            const auto stamp = reinterpret_cast<PdfStampFn>(::dlsym(module, kPdfStampSymbol));
+            const auto render = reinterpret_cast<PdfRenderFn>(::dlsym(module, kPdfRenderSymbol));
+            const auto finish = reinterpret_cast<PdfFinishFn>(::dlsym(module, kPdfFinishSymbol));
+            if (!stamp || !render || !finish || stamp() != pdfModuleStamp()) {
+                loadError_ = "PDF output not available: " + path + " belongs to another build of LixCalc";
+            } else {
+                render_ = render;
+                finish_ = finish;
+            }
+        }
+    }
+    why = loadError_;
+    return render_ != nullptr;
+}
+
+bool PdfMaker::make(const PrintedPageList& pages, const std::string& title, std::string& pdf, std::string& why)
+{
+    if (!load(why))
+        return false;
+    return render_(&pages, &title, &pdf, &why);
 }
 
 } // namespace lix::batch

@@ -1,24 +1,38 @@
-// Printed pages to a PDF file for the batch command; the only part of LixCalc that uses Qt.
+// PDF documents of printed pages for the batch command, made by the PDF module beside the program.
 #pragma once
 
-#include "PrintedPages.h"
+#include "PdfModule.h"
 
 #include <string>
 
 namespace lix::batch {
 
-// Writes the pages as one A4-portrait PDF at path through the main program's
-// PDF output. Without a Qt application it makes one for the call, on the
-// offscreen platform unless QT_QPA_PLATFORM names another. Throws
-// std::runtime_error "PATH: cannot write the PDF file (why)" when the file
-// cannot be written (an existing file that may not be written is left
-// untouched, no partly written file is left) or when this build has no PDF
-// output.
-void writePdfFile(const PrintedPageList& pages, const std::string& path);
+// The folder of the running program, from /proc/self/exe, with a trailing
+// '/'; empty when the system does not tell it.
+std::string programFolder();
 
-// The part of writePdfFile that needs no Qt: throws the same error when path
-// names something other than a file, a write-protected file, or a new file in
-// a folder that is missing or may not be written.
-void checkPdfTarget(const std::string& path);
+// Makes PDF documents through the PDF module kPdfModuleFile in the folder of
+// the running program (never through a search path). The module, and Qt with
+// it, is loaded at the first document and kept for the next ones.
+class PdfMaker {
+public:
+    explicit PdfMaker(std::string folder = programFolder()) : folder_(std::move(folder)) {}
+    ~PdfMaker();
+    PdfMaker(const PdfMaker&) = delete;
+    PdfMaker& operator=(const PdfMaker&) = delete;
+
+    // The pages as one A4-portrait PDF document titled title, in pdf. False
+    // with why when the module cannot be loaded or cannot make it.
+    bool make(const PrintedPageList& pages, const std::string& title, std::string& pdf, std::string& why);
+
+private:
+    bool load(std::string& why);
+
+    std::string folder_;
+    bool tried_ = false;
+    std::string loadError_;
+    PdfRenderFn render_ = nullptr;
+    PdfFinishFn finish_ = nullptr;
+};
 
 } // namespace lix::batch

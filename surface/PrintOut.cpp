@@ -3,6 +3,7 @@
 
 #include "QtRender.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,38 +38,54 @@ QPageLayout a4Portrait()
 
 } // namespace
 
+namespace {
+
+// The pages as one A4-portrait PDF document written to out.
+bool writePdf(QIODevice& out, const PageList& pages, const QString& title)
+{
+    QPdfWriter writer(&out);
+    writer.setPageLayout(a4Portrait());
+    writer.setResolution(600);
+    writer.setCreator(QStringLiteral("Lix"));
+    writer.setTitle(title);
+    QPainter p;
+    if (!p.begin(&writer))
+        return false;
+    bool ok = true;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0 && !writer.newPage()) {
+            ok = false;
+            break;
+        }
+        paintPage(p, pages[i], writer);
+    }
+    if (pages.empty())
+        p.fillRect(QRectF(0, 0, 1, 1), Qt::white);
+    return p.end() && ok;
+}
+
+} // namespace
+
 void writePagesPdf(const PageList& pages, const std::string& path)
 {
     const QString file = QString::fromStdString(path);
     // Written beside the target and renamed over it at the end: a failed
     // write leaves an existing file as it was.
     QSaveFile out(file);
-    bool ok = out.open(QIODevice::WriteOnly);
-    if (ok) {
-        QPdfWriter writer(&out);
-        writer.setPageLayout(a4Portrait());
-        writer.setResolution(600);
-        writer.setCreator(QStringLiteral("Lix"));
-        writer.setTitle(QFileInfo(file).completeBaseName());
-        QPainter p;
-        ok = p.begin(&writer);
-        if (ok) {
-            for (std::size_t i = 0; i < pages.size(); ++i) {
-                if (i > 0 && !writer.newPage()) {
-                    ok = false;
-                    break;
-                }
-                paintPage(p, pages[i], writer);
-            }
-            if (pages.empty())
-                p.fillRect(QRectF(0, 0, 1, 1), Qt::white);
-            ok = p.end() && ok;
-        }
-    }
+    const bool ok = out.open(QIODevice::WriteOnly) && writePdf(out, pages, QFileInfo(file).completeBaseName());
     if (!ok || !out.commit()) {
         out.cancelWriting();
         throw std::runtime_error("cannot write " + path);
     }
+}
+
+std::string pagesPdf(const PageList& pages, const std::string& title)
+{
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    if (!writePdf(out, pages, QString::fromStdString(title)))
+        throw std::runtime_error("cannot make the PDF document");
+    return out.data().toStdString();
 }
 
 std::string printPagesOnDefaultPrinter(const PageList& pages)

@@ -16,6 +16,10 @@ using PageList = std::vector<std::vector<DrawOp>>;
 // cannot be written; a partly written file is removed.
 void writePagesPdf(const PageList& pages, const std::string& path);
 
+// The same PDF document in memory, titled title. Throws std::runtime_error
+// when Qt cannot make it.
+std::string pagesPdf(const PageList& pages, const std::string& title);
+
 // Prints the pages on the system's default printer, one job per page. Returns
 // the printer's name, or an empty string when the system has no default
 // printer (not an error). Throws std::runtime_error when the printer refuses.

@@ -1,13 +1,13 @@
-// Tests of the LixCalc command: options, JSON and text output, exit status, saving.
+// Tests of the LixCalc command: options, JSON and text output, runs of many files, exit status, saving, PDF files.
 #include "CalcRun.h"
 #include "DataFile.h"
 #include "JsonOutput.h"
 #include "LixCalc.h"
-#include "MiniJson.h"
 #include "Options.h"
 #include "PrintedPages.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <charconv>
 #include <cmath>
@@ -17,12 +17,14 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using namespace lix;
 using namespace lix::batch;
 namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
 
 namespace {
 
@@ -33,11 +35,30 @@ struct Outcome {
     std::string out, err;
 };
 
-Outcome lixcalc(const std::vector<std::string>& args)
+Outcome lixcalc(const std::vector<std::string>& args, const std::string& input = "")
 {
+    std::istringstream in(input);
     std::ostringstream out, err;
-    const int status = lixCalcMain(args, out, err);
+    const int status = lixCalcMain(args, in, out, err);
     return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> keysOf(const Json& j)
+{
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : j.items())
+        keys.push_back(k);
+    return keys;
+}
+
+// Every line of a JSON Lines text as one object.
+std::vector<Json> jsonLines(const std::string& text)
+{
+    std::vector<Json> objects;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        objects.push_back(Json::parse(line));
+    return objects;
 }
 
 std::size_t lines(const std::string& s)
@@ -99,42 +120,52 @@ ProjectData smallShaft()
 
 TEST(LixCalcOptions, CommandLines)
 {
+    using Files = std::vector<std::string>;
     struct Case {
         std::vector<std::string> args;
         bool ok;
         Output output;
-        const char* file;
+        Files files;
         const char* save;
         bool help;
     } cases[] = {
-        {{"a.lix"}, true, Output::Summary, "a.lix", "", false},
-        {{"--json", "a.lix"}, true, Output::Json, "a.lix", "", false},
-        {{"a.lix", "--json"}, true, Output::Json, "a.lix", "", false},
-        {{"--save", "out.lix", "a.lix"}, true, Output::Summary, "a.lix", "out.lix", false},
-        {{"--help"}, true, Output::Summary, "", "", true},
-        {{"-"}, true, Output::Summary, "-", "", false},
-        {{"a.lix", "--save"}, false, Output::Summary, "", "", false},
-        {{"--bogus", "a.lix"}, false, Output::Summary, "", "", false},
-        {{"a.lix", "b.lix"}, false, Output::Summary, "", "", false},
-        {{"--json"}, false, Output::Summary, "", "", false},
-        {{}, false, Output::Summary, "", "", false},
-        {{"--pdf", "o.pdf", "a.lix"}, true, Output::Pdf, "a.lix", "", false},
-        {{"--json", "--pdf", "o.pdf", "a.lix"}, false, Output::Summary, "", "", false},
-        {{"--pdf", "o.pdf", "--report", "a.lix"}, false, Output::Summary, "", "", false},
+        {{"a.lix"}, true, Output::Summary, {"a.lix"}, "", false},
+        {{"--json", "a.lix"}, true, Output::Json, {"a.lix"}, "", false},
+        {{"a.lix", "--json"}, true, Output::Json, {"a.lix"}, "", false},
+        {{"--save", "out.lix", "a.lix"}, true, Output::Summary, {"a.lix"}, "out.lix", false},
+        {{"--help"}, true, Output::Summary, {}, "", true},
+        {{"--version"}, true, Output::Summary, {}, "", false},
+        {{"-"}, true, Output::Summary, {"-"}, "", false},
+        {{"a.lix", "b.lix", "-", "c.lix"}, true, Output::Summary, {"a.lix", "b.lix", "-", "c.lix"}, "", false},
+        {{"--json", "a.lix", "b.lix"}, true, Output::Json, {"a.lix", "b.lix"}, "", false},
+        {{"a.lix", "--report", "b.lix", "c.lix"}, true, Output::Report, {"a.lix", "b.lix", "c.lix"}, "", false},
+        {{"--pdf", "o.pdf", "a.lix"}, true, Output::Pdf, {"a.lix"}, "", false},
+        {{"--pdf", "o.pdf", "a.lix", "b.lix"}, true, Output::Pdf, {"a.lix", "b.lix"}, "", false},
+        {{"a.lix", "--save"}, false, Output::Summary, {}, "", false},
+        {{"--bogus", "a.lix"}, false, Output::Summary, {}, "", false},
+        {{"--json"}, false, Output::Summary, {}, "", false},
+        {{}, false, Output::Summary, {}, "", false},
+        {{"--json", "--pdf", "o.pdf", "a.lix"}, false, Output::Summary, {}, "", false},
+        {{"--pdf", "o.pdf", "--report", "a.lix"}, false, Output::Summary, {}, "", false},
+        {{"--save", "", "a.lix"}, false, Output::Summary, {}, "", false},
+        {{"--pdf", "", "a.lix"}, false, Output::Summary, {}, "", false},
+        {{"--save", "out.lix", "a.lix", "b.lix"}, false, Output::Summary, {}, "", false},
+        {{"--save", "out.lix", "-"}, false, Output::Summary, {}, "", false},
     };
     for (const Case& c : cases) {
         const CommandLine cl = parseCommandLine(c.args);
         std::string tag;
         for (const auto& a : c.args)
-            tag += a + " ";
+            tag += "'" + a + "' ";
         ASSERT_EQ(cl.ok, c.ok) << tag << cl.error;
         if (!c.ok) {
             EXPECT_FALSE(cl.error.empty()) << tag;
             continue;
         }
         EXPECT_EQ(cl.options.output, c.output) << tag;
-        EXPECT_EQ(cl.options.dataFile, c.file) << tag;
+        EXPECT_EQ(cl.options.dataFiles, c.files) << tag;
         EXPECT_EQ(cl.options.saveTo, c.save) << tag;
+        EXPECT_EQ(cl.options.save, *c.save != 0) << tag;
         EXPECT_EQ(cl.options.help, c.help) << tag;
         EXPECT_EQ(cl.options.pdfTo, c.output == Output::Pdf ? "o.pdf" : "") << tag;
     }
@@ -147,6 +178,17 @@ TEST(LixCalcOptions, HelpListsEveryOptionAndTheExitStatus)
     for (const OptionSpec& s : optionTable())
         EXPECT_NE(o.out.find(s.name), std::string::npos) << s.name;
     EXPECT_NE(o.out.find("Exit status"), std::string::npos);
+    for (const std::string& line : [&] {
+             std::vector<std::string> all;
+             std::istringstream in(o.out);
+             for (std::string l; std::getline(in, l);)
+                 all.push_back(l);
+             return all;
+         }())
+        EXPECT_LE(line.size(), 80u) << line;
+    const Outcome version = lixcalc({"--version"});
+    EXPECT_EQ(version.status, kExitOk);
+    EXPECT_TRUE(std::regex_match(version.out, std::regex("LixCalc [0-9]+\\.[0-9]+(\\.[0-9]+)?\n"))) << version.out;
     const Outcome bad = lixcalc({"--bogus"});
     EXPECT_EQ(bad.status, kExitUsage);
     EXPECT_EQ(lines(bad.err), 1u);
@@ -155,17 +197,29 @@ TEST(LixCalcOptions, HelpListsEveryOptionAndTheExitStatus)
 
 TEST(LixCalcJson, NumbersReadBackExactly)
 {
-    for (double v : {0.0, -0.0, 1.0, -3.0, 0.1, 1.0 / 3, 121500.00000000001, 1e30, 5e-324, 1.7976931348623157e308}) {
-        const std::string t = jsonNumber(v);
-        double back = 0;
-        const auto res = std::from_chars(t.data(), t.data() + t.size(), back);
-        ASSERT_EQ(res.ec, std::errc()) << t;
-        EXPECT_TRUE(sameBits(v, back)) << t;
+    const double values[] = {0.0, -0.0, 1.0, -3.0, 0.1, 1.0 / 3, 121500.00000000001, 1e30, 5e-324,
+                             1.7976931348623157e308, std::nan(""), HUGE_VAL};
+    ProjectData d;
+    for (std::size_t i = 0; i < std::size(values); ++i)
+        d.loadComp[static_cast<int>(i) + 1] = values[i];
+    CalcRun run;
+    run.ok = true;
+    const std::string file = "naïve \"x\"\n\xff.lix";  // quotes, a line break and a byte that is not UTF-8
+    const std::string line = jsonReport(d, run, RunError::None, &file);
+    ASSERT_EQ(line.back(), '\n');
+    EXPECT_EQ(line.find('\n'), line.size() - 1);  // one line
+    const Json j = Json::parse(line);
+    EXPECT_EQ(j["file"], "naïve \"x\"\n\xef\xbf\xbd.lix");
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        const Json& v = j["loadComp"][i];
+        if (!std::isfinite(values[i])) {
+            EXPECT_TRUE(v.is_null()) << i;  // JSON has no inf or nan
+            continue;
+        }
+        EXPECT_TRUE(sameBits(v.get<double>(), values[i])) << v.dump();
     }
-    EXPECT_EQ(jsonNumber(0.5), "0.5");
-    EXPECT_EQ(jsonNumber(1e30), "1e+30");
-    EXPECT_EQ(jsonNumber(std::nan("")), "null");
-    EXPECT_EQ(jsonString("a\"b\\c\n"), "\"a\\\"b\\\\c\\n\"");
+    EXPECT_NE(line.find("\"loadComp\":[0.0,-0.0,1.0,-3.0,0.1,"), std::string::npos) << line;
+    EXPECT_NE(line.find(",1e+30,"), std::string::npos) << line;
 }
 
 TEST(LixCalcJson, ExampleFilesGiveTheEngineResults)
@@ -184,10 +238,10 @@ TEST(LixCalcJson, ExampleFilesGiveTheEngineResults)
         const Outcome o = lixcalc({"--json", path});
         ASSERT_EQ(o.status, kExitOk) << path << o.err;
         EXPECT_TRUE(o.err.empty());
-        const minijson::Value j = minijson::parse(o.out);
-        EXPECT_EQ(j.keys(), topKeys) << path;
-        EXPECT_TRUE(j["ok"].b);
-        EXPECT_EQ(j["error"].kind, minijson::Value::Null);
+        const Json j = Json::parse(o.out);
+        EXPECT_EQ(keysOf(j), topKeys) << path;
+        EXPECT_EQ(j["ok"], true);
+        EXPECT_TRUE(j["error"].is_null());
 
         // the same calculation in process
         ProjectData d;
@@ -195,56 +249,57 @@ TEST(LixCalcJson, ExampleFilesGiveTheEngineResults)
         const CalcRun run = runCalculation(d);
         ASSERT_TRUE(run.ok);
         const CalcResults& r = run.results;
-        EXPECT_TRUE(sameBits(j["totalAxialLoad"].number, r.totalAxialLoad));
-        EXPECT_TRUE(sameBits(j["KzT"].number, r.resultSet[KzT]));
+        EXPECT_TRUE(sameBits(j["totalAxialLoad"].get<double>(), r.totalAxialLoad));
+        EXPECT_TRUE(sameBits(j["KzT"].get<double>(), r.resultSet[KzT]));
         for (int blk = 0; blk < 2; ++blk) {
-            const minijson::Value& b = j[blk == 0 ? "conventional" : "reactionCentres"];
+            const Json& b = j[blk == 0 ? "conventional" : "reactionCentres"];
             if (blk == 1 && r.reactionCentresComputed != 1) {
-                EXPECT_EQ(b.kind, minijson::Value::Null) << path;
+                EXPECT_TRUE(b.is_null()) << path;
                 continue;
             }
             withCentres += blk;
-            ASSERT_EQ(b.members.size(), blk == 0 ? 22u : 23u) << path;
+            ASSERT_EQ(b.size(), blk == 0 ? 22u : 23u) << path;
+            const std::vector<std::string> keys = keysOf(b);
             for (int s = 0; s < 22; ++s) {
-                EXPECT_EQ(b.members[static_cast<std::size_t>(s)].first, blockKeys[s]);
+                EXPECT_EQ(keys[static_cast<std::size_t>(s)], blockKeys[s]);
                 const double expected = s < 18 ? r.resultSet[slotOf[s] + 18 * blk] : r.reactionComp[4 * blk + s - 17];
-                EXPECT_TRUE(sameBits(b[blockKeys[s]].number, expected)) << path << " " << blockKeys[s];
+                EXPECT_TRUE(sameBits(b[blockKeys[s]].get<double>(), expected)) << path << " " << blockKeys[s];
             }
             if (blk == 1) {
-                EXPECT_EQ(b["settled"].b, r.reactionCentresSettled);
+                EXPECT_EQ(b["settled"], r.reactionCentresSettled);
             }
         }
-        ASSERT_EQ(j["loadComp"].items.size(), 42u);
+        ASSERT_EQ(j["loadComp"].size(), 42u);
         for (int i = 1; i <= 42; ++i)
-            EXPECT_TRUE(sameBits(j["loadComp"][static_cast<std::size_t>(i - 1)].number, d.loadComp[i]));
-        const minijson::Value& sections = j["sections"];
-        ASSERT_EQ(sections.items.size(), run.sections.size());
+            EXPECT_TRUE(sameBits(j["loadComp"][static_cast<std::size_t>(i - 1)].get<double>(), d.loadComp[i]));
+        const Json& sections = j["sections"];
+        ASSERT_EQ(sections.size(), run.sections.size());
         if (d.variableCount == 0) {
-            EXPECT_EQ(static_cast<int>(sections.items.size()), d.sectionCount) << path;
+            EXPECT_EQ(static_cast<int>(sections.size()), d.sectionCount) << path;
         }
         for (std::size_t s = 0; s < run.sections.size(); ++s) {
             ++withSections;
-            const minijson::Value& sec = sections[s];
-            EXPECT_EQ(sec.keys(), (std::vector<std::string>{"z", "status", "conventional", "reactionCentres"}));
-            EXPECT_EQ(sec["status"].number, run.sections[s].status);
+            const Json& sec = sections[s];
+            EXPECT_EQ(keysOf(sec), (std::vector<std::string>{"z", "status", "conventional", "reactionCentres"}));
+            EXPECT_EQ(sec["status"], run.sections[s].status);
             if (run.sections[s].hasConventional) {
-                EXPECT_TRUE(sameBits(sec["conventional"]["Mfyz"].number, run.sections[s].conventional.Mfyz));
+                EXPECT_TRUE(sameBits(sec["conventional"]["Mfyz"].get<double>(), run.sections[s].conventional.Mfyz));
             } else {
-                EXPECT_EQ(sec["conventional"].kind, minijson::Value::Null);
+                EXPECT_TRUE(sec["conventional"].is_null());
             }
         }
-        const minijson::Value& v = j["variable"];
+        const Json& v = j["variable"];
         if (d.variableCount == 0) {
-            EXPECT_EQ(v.kind, minijson::Value::Null);
+            EXPECT_TRUE(v.is_null());
         } else {
             ++withTables;
-            EXPECT_EQ(v.keys(), (std::vector<std::string>{"tableState", "angleStep", "directionState", "varLoad1",
-                                                          "varLoad2", "varLifeS", "varLifeT"}));
-            EXPECT_EQ(v["tableState"].number, d.tableState);
+            EXPECT_EQ(keysOf(v), (std::vector<std::string>{"tableState", "angleStep", "directionState", "varLoad1",
+                                                           "varLoad2", "varLifeS", "varLifeT"}));
+            EXPECT_EQ(v["tableState"], d.tableState);
             for (const char* t : {"varLoad1", "varLoad2", "varLifeS", "varLifeT"})
-                ASSERT_EQ(v[t].items.size(), 74u);
+                ASSERT_EQ(v[t].size(), 74u);
             for (int k = 0; k <= 73; ++k)
-                EXPECT_EQ(v["varLoad1"][static_cast<std::size_t>(k)].number, d.varLoad1[k]);
+                EXPECT_EQ(v["varLoad1"][static_cast<std::size_t>(k)].get<double>(), d.varLoad1[k]);
         }
     }
     EXPECT_GE(files, 5);
@@ -275,12 +330,12 @@ TEST(LixCalcFailures, ArithmeticFaultAndUnreadableFile)
         const Outcome o = lixcalc({"--json", c.file});
         EXPECT_EQ(o.status, c.status) << c.file;
         EXPECT_EQ(lines(o.err), 1u) << c.file << ": " << o.err;
-        const minijson::Value j = minijson::parse(o.out);
-        EXPECT_FALSE(j["ok"].b);
-        EXPECT_EQ(j["error"].text, c.error);
-        EXPECT_EQ(j.keys().size(), 10u);
+        const Json j = Json::parse(o.out);
+        EXPECT_EQ(j["ok"], false);
+        EXPECT_EQ(j["error"], c.error);
+        EXPECT_EQ(j.size(), 10u);
         for (const char* k : {"totalAxialLoad", "conventional", "loadComp", "sections", "variable"})
-            EXPECT_EQ(j[k].kind, minijson::Value::Null) << k;
+            EXPECT_TRUE(j[k].is_null()) << k;
         // the text form prints nothing on standard output
         const Outcome t = lixcalc({c.file});
         EXPECT_EQ(t.status, c.status);
@@ -351,7 +406,7 @@ TEST(LixCalcCommand, RunsAsAProgram)
     const int status = ::pclose(p);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_TRUE(minijson::parse(out)["ok"].b);
+    EXPECT_EQ(Json::parse(out)["ok"], true);
 
     const std::string missing = std::string("\"") + LIXCALC_EXE + "\" /nonexistent/x.lix >/dev/null 2>&1";
     const int s2 = std::system(missing.c_str());
@@ -361,19 +416,36 @@ TEST(LixCalcCommand, RunsAsAProgram)
 
 namespace {
 
-// Exit status and standard error of the LixCalc program.
-Outcome runProgram(const std::vector<std::string>& args, const TempDir& dir)
+// How a test runs the LixCalc program through the shell: a command before it
+// (an environment variable, a wrapper program), where its standard output
+// goes (a file of dir when empty; "&-" closes it) and where its input comes from.
+struct Launch {
+    Launch(std::string before_ = "", std::string stdoutTo_ = "", std::string stdinFrom_ = "/dev/null")
+        : before(std::move(before_)), stdoutTo(std::move(stdoutTo_)), stdinFrom(std::move(stdinFrom_))
+    {
+    }
+    std::string before;
+    std::string stdoutTo;
+    std::string stdinFrom;
+};
+
+std::string slurp(const std::string& path)
 {
-    std::string cmd = std::string("\"") + LIXCALC_EXE + "\"";
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Exit status, standard output and standard error of the LixCalc program.
+Outcome runProgram(const std::vector<std::string>& args, const TempDir& dir, const Launch& shell = {})
+{
+    std::string cmd = shell.before + " \"" + LIXCALC_EXE + "\"";
     for (const auto& a : args)
         cmd += " \"" + a + "\"";
     const std::string outFile = dir.file("stdout.txt"), errFile = dir.file("stderr.txt");
-    cmd += " >\"" + outFile + "\" 2>\"" + errFile + "\"";
+    cmd += (shell.stdoutTo.empty() ? " >\"" + outFile + "\"" : " >" + shell.stdoutTo) + " 2>\"" + errFile + "\" <\"" +
+           shell.stdinFrom + "\"";
+    std::remove(outFile.c_str());
     const int status = std::system(cmd.c_str());
-    const auto slurp = [](const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    };
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(outFile), slurp(errFile)};
 }
 
@@ -475,13 +547,17 @@ TEST(LixCalcPdf, FailuresLeaveNoFile)
     const std::string tooLong = dir.file("too-long.lix");
     ASSERT_TRUE(writeDataFile(tooLong, variable, 0));
 
+    std::ofstream(dir.file("plain")) << "x";
+    ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0644), 0);
+
     struct Case {
         std::string out, data;
         int status;
         const char* says;
     } cases[] = {
-        {dir.file("no/such/folder/x.pdf"), good, kExitFile, "no such folder"},
-        {dir.file(""), good, kExitFile, "not a file"},  // a folder
+        {dir.file("no/such/folder/x.pdf"), good, kExitFile, "No such file or directory"},
+        {dir.file("plain/x.pdf"), good, kExitFile, "Not a directory"},
+        {dir.file("pipe"), good, kExitFile, "not a regular file"},
         {dir.file("x.pdf"), dir.file("missing.lix"), kExitFile, "missing.lix"},
         {dir.file("x.pdf"), fault, kExitArithmetic, "aritmetico"},
         {dir.file("x.pdf"), tooLong, kExitArithmetic, "required life cannot be reached"},
@@ -494,5 +570,269 @@ TEST(LixCalcPdf, FailuresLeaveNoFile)
         EXPECT_TRUE(o.out.empty());
         EXPECT_FALSE(fs::exists(dir.file("x.pdf")));
         EXPECT_FALSE(fs::exists(dir.file("no")));
+    }
+}
+
+// --pdf names the system's reason when the file cannot be written: a full disk
+// (a small file system of its own, where the test may mount one) and a folder
+// that may not be written (as an unprivileged user when the test runs as root).
+TEST(LixCalcPdf, FailuresSayTheSystemsReason)
+{
+#ifndef LIXCALC_HAS_PDF
+    GTEST_SKIP() << "LixCalc built without Qt writes no PDF";
+#endif
+    TempDir dir;
+    const std::string good = kExamples + "/helical_bevel_tapered_O.lix";
+    const std::string small = dir.file("small"), locked = dir.file("locked");
+    fs::create_directories(small);
+    fs::create_directories(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const bool canMount = std::system(("unshare -m mount -t tmpfs -o size=16k none \"" + small + "\" 2>/dev/null").c_str()) == 0;
+    const std::string asUser = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+
+    struct Case {
+        const char* name;
+        bool possible;
+        Launch shell;
+        std::string out;
+        const char* says;
+    } cases[] = {
+        {"full disk", canMount,
+         {"unshare -m sh -c 'mount -t tmpfs -o size=16k none \"" + small + "\" && exec \"$@\"' sh"},
+         small + "/x.pdf", "No space left on device"},
+        {"folder not writable", true, {asUser}, locked + "/x.pdf", "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        if (!c.possible) {
+            std::cerr << "skipped: " << c.name << " (no tmpfs mount here)\n";
+            continue;
+        }
+        const Outcome o = runProgram({"--pdf", c.out, good}, dir, c.shell);
+        EXPECT_EQ(o.status, kExitFile) << c.name << ": " << o.err;
+        EXPECT_NE(o.err.find(c.says), std::string::npos) << c.name << ": " << o.err;
+        EXPECT_EQ(lines(o.err), 1u) << o.err;
+        EXPECT_FALSE(fs::exists(c.out)) << c.name;
+    }
+}
+
+// An output path that names a data file of the run is refused before anything
+// is written: the same name, a symbolic or a hard link to it, the PDF of one
+// data file landing on another, two data files with one PDF name.
+TEST(LixCalcPdf, RefusesAnOutputThatIsADataFile)
+{
+    TempDir dir;
+    const std::string data = dir.file("shaft.lix"), other = dir.file("sub/shaft.lix");
+    fs::create_directories(dir.file("sub"));
+    fs::copy_file(kExamples + "/plain_bearings.lix", data);
+    fs::copy_file(data, other);
+    fs::copy_file(data, dir.file("named.pdf"));
+    fs::create_symlink("shaft.lix", dir.file("link.pdf"));
+    fs::create_hard_link(data, dir.file("hard.pdf"));
+    const std::string before = slurp(data);
+    struct Case {
+        std::vector<std::string> args;
+    } cases[] = {
+        {{"--pdf", data, data}},
+        {{"--pdf", dir.file("link.pdf"), data}},
+        {{"--pdf", dir.file("hard.pdf"), data}},
+        {{"--pdf", dir.file(""), dir.file("named.pdf")}},  // into the folder: named.pdf itself
+        {{"--pdf", dir.file(""), data, other}},            // both give shaft.pdf
+    };
+    for (const Case& c : cases) {
+        const Outcome o = runProgram(c.args, dir);
+        EXPECT_EQ(o.status, kExitUsage) << c.args[1] << ": " << o.err;
+        EXPECT_EQ(lines(o.err), 1u) << o.err;
+        EXPECT_EQ(slurp(data), before);
+        EXPECT_EQ(slurp(dir.file("named.pdf")), before);
+        EXPECT_TRUE(fs::is_symlink(dir.file("link.pdf")));
+        EXPECT_FALSE(fs::exists(dir.file("shaft.pdf")));
+    }
+}
+
+// Many data files in one run: one PDF per file in the folder, named after the
+// data file, with the pages of a run of that file alone; Qt started once.
+TEST(LixCalcPdf, OneFilePerDataFileIntoAFolder)
+{
+#ifndef LIXCALC_HAS_PDF
+    GTEST_SKIP() << "LixCalc built without Qt writes no PDF";
+#endif
+    TempDir dir;
+    const std::string out = dir.file("out");
+    fs::create_directories(out);
+    std::ofstream(dir.file("names.txt")) << kExamples << "/helical_bevel_tapered_O.lix\n"
+                                         << dir.file("missing.lix") << "\n"
+                                         << kExamples << "/variable_two_points.lix\n";
+    const Launch fromList("", "", dir.file("names.txt"));
+    const Outcome o = runProgram({"--pdf", out, "-"}, dir, fromList);
+    EXPECT_EQ(o.status, kExitFile) << o.err;
+    EXPECT_EQ(lines(o.err), 1u) << o.err;
+    EXPECT_NE(o.err.find("missing.lix"), std::string::npos);
+    EXPECT_TRUE(o.out.empty());
+    std::vector<std::string> written;
+    for (const auto& e : fs::directory_iterator(out))
+        written.push_back(e.path().filename().string());
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, (std::vector<std::string>{"helical_bevel_tapered_O.pdf", "variable_two_points.pdf"}));
+    for (const auto& name : {"helical_bevel_tapered_O", "variable_two_points"}) {
+        ProjectData d;
+        ASSERT_TRUE(readDataFile(kExamples + "/" + name + ".lix", ReadMode::MainDataFile, d));
+        EXPECT_EQ(pdfPages(out + "/" + name + ".pdf").count, static_cast<int>(printedPages(d).pages.size())) << name;
+    }
+}
+
+// A run that loads no Qt library: every output but --pdf (the dynamic loader
+// names each object it loads); --pdf does load Qt, which shows the check sees it.
+TEST(LixCalcCommand, QtOnlyForPdf)
+{
+    TempDir dir;
+    const std::string good = kExamples + "/variable_two_points.lix";
+    struct Case {
+        std::vector<std::string> args;
+        bool qt;
+    } cases[] = {
+        {{"--json", good}, false},
+        {{"--report", good}, false},
+        {{good}, false},
+        {{"--save", dir.file("saved.lix"), good}, false},
+        {{"--help"}, false},
+        {{"--version"}, false},
+#ifdef LIXCALC_HAS_PDF
+        {{"--pdf", dir.file("x.pdf"), good}, true},
+#endif
+    };
+    for (const Case& c : cases) {
+        const Outcome o = runProgram(c.args, dir, {"LD_DEBUG=files"});
+        EXPECT_EQ(o.status, kExitOk) << c.args[0];
+        EXPECT_NE(o.err.find("file=libstdc++"), std::string::npos) << "the loader said nothing";
+        EXPECT_EQ(o.err.find("file=libQt6") != std::string::npos, c.qt) << c.args[0];
+    }
+}
+
+// Output that is lost is no success: a full device, a closed standard output.
+// With nothing to print (--pdf), a closed standard output is no failure.
+TEST(LixCalcCommand, LostOutputIsAFailure)
+{
+    TempDir dir;
+    const std::string good = kExamples + "/variable_two_points.lix";
+    struct Case {
+        std::vector<std::string> args;
+        std::string stdoutTo;
+        int status;
+        const char* says;
+    } cases[] = {
+        {{"--json", good}, "/dev/full", kExitFile, "standard output: No space left on device"},
+        {{"--report", good}, "/dev/full", kExitFile, "standard output: No space left on device"},
+        {{"--json", good, good}, "/dev/full", kExitFile, "standard output: No space left on device"},
+        {{"--help"}, "/dev/full", kExitFile, "standard output: No space left on device"},
+        {{"--json", good}, "&-", kExitFile, "standard output: Bad file descriptor"},
+        {{good}, "&-", kExitFile, "standard output: Bad file descriptor"},
+        {{"--json", dir.file("missing.lix")}, "/dev/full", kExitFile, "standard output"},
+        {{"--save", dir.file("saved.lix"), "--pdf", dir.file("x.pdf"), good}, "&-", kExitOk, ""},
+    };
+    for (const Case& c : cases) {
+        const Launch shell("", c.stdoutTo);
+        const Outcome o = runProgram(c.args, dir, shell);
+        EXPECT_EQ(o.status, c.status) << c.args[0] << " >" << c.stdoutTo << ": " << o.err;
+        if (*c.says) {
+            EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
+        } else {
+            EXPECT_TRUE(o.err.empty()) << o.err;
+        }
+    }
+#ifndef LIXCALC_HAS_PDF
+    return;
+#endif
+    EXPECT_TRUE(fs::exists(dir.file("x.pdf")));
+    EXPECT_TRUE(fs::exists(dir.file("saved.lix")));
+}
+
+// --save through a symbolic link writes the file it leads to and keeps the
+// link; an empty output path is a wrong command line.
+TEST(LixCalcSave, ThroughALinkAndNotToAnEmptyPath)
+{
+    TempDir dir;
+    const std::string older = kExamples + "/older_format.lix";
+    fs::create_directories(dir.file("real"));
+    fs::copy_file(older, dir.file("real/shaft.lix"));
+    fs::create_symlink("real/shaft.lix", dir.file("link.lix"));
+
+    const Outcome saved = runProgram({"--save", dir.file("link.lix"), older}, dir);
+    ASSERT_EQ(saved.status, kExitOk) << saved.err;
+    EXPECT_TRUE(fs::is_symlink(dir.file("link.lix")));
+    EXPECT_EQ(slurp(dir.file("real/shaft.lix")).substr(slurp(older).find("\r\n", slurp(older).find("\r\n") + 2) + 2, 4),
+              "898,");  // line 3 of the current format
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.file("real")), fs::directory_iterator()), 1);
+
+    const Outcome empty = runProgram({"--save", "", older}, dir);
+    EXPECT_EQ(empty.status, kExitUsage);
+    EXPECT_EQ(lines(empty.err), 1u);
+}
+
+// Many data files in one run, as one table: good files, an unreadable one in
+// the middle, a faulting one, names on standard input, an empty list. Each
+// JSON line is the object of a run of that file alone with "file" in front;
+// each report is the report alone under its heading; the status is the worst.
+TEST(LixCalcMany, EveryFileInTurnAndTheWorstStatus)
+{
+    TempDir dir;
+    ProjectData gear = smallShaft();
+    gear.loadKind[1] = LoadCylindricalGear;  // a gear with diameter 0
+    gear.param(1, 3) = 100;
+    const std::string fault = dir.file("fault.lix");
+    ASSERT_TRUE(writeDataFile(fault, gear, 0));
+    const std::string a = kExamples + "/helical_bevel_tapered_O.lix", b = kExamples + "/variable_two_points.lix",
+                      missing = dir.file("missing.lix");
+
+    using Names = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        Names args;        // data files on the command line
+        std::string input; // standard input
+        Names files;       // the files worked, in order
+        int status;
+    } cases[] = {
+        {"good files", {a, b}, "", {a, b}, kExitOk},
+        {"unreadable in the middle", {a, missing, b}, "", {a, missing, b}, kExitFile},
+        {"faulting", {fault, a}, "", {fault, a}, kExitArithmetic},
+        {"fault and unreadable", {fault, missing}, "", {fault, missing}, kExitFile},
+        {"names on standard input", {a, "-"}, b + "\n\n" + fault + "\n", {a, b, fault}, kExitArithmetic},
+        {"one name on standard input", {"-"}, a + "\n", {a}, kExitOk},
+        {"empty list", {"-"}, "", {}, kExitOk},
+    };
+    for (const Case& c : cases) {
+        for (const char* mode : {"--json", "--report"}) {
+            Names args = c.args;
+            args.insert(args.begin(), mode);
+            const Outcome o = lixcalc(args, c.input);
+            EXPECT_EQ(o.status, c.status) << c.name << " " << mode;
+            std::size_t failures = 0;
+            std::string report;
+            std::vector<Json> expected;
+            for (const std::string& f : c.files) {
+                const Outcome alone = lixcalc({mode, f});
+                failures += alone.status != kExitOk;
+                if (std::string(mode) == "--json") {
+                    Json j = Json::parse(alone.out);
+                    Json withFile = Json::object();
+                    withFile["file"] = f;
+                    withFile.update(j);
+                    expected.push_back(withFile);
+                } else if (alone.status == kExitOk) {
+                    report += (report.empty() ? "" : "\f\n") + ("==> " + f + " <==\n") + alone.out;
+                }
+            }
+            EXPECT_EQ(lines(o.err), failures) << c.name << " " << mode << ": " << o.err;
+            if (std::string(mode) == "--json") {
+                const std::vector<Json> got = jsonLines(o.out);
+                ASSERT_EQ(got.size(), expected.size()) << c.name;
+                for (std::size_t i = 0; i < got.size(); ++i) {
+                    EXPECT_EQ(got[i], expected[i]) << c.name << " " << i;
+                    EXPECT_EQ(keysOf(got[i]).front(), "file");
+                }
+            } else {
+                EXPECT_TRUE(o.out == report) << c.name;
+            }
+        }
     }
 }
