@@ -8,7 +8,7 @@ build_dir=${1:-build}
 packages=(
   g++ cmake make pkg-config
   qt6-base-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   xvfb xauth xdotool imagemagick poppler-utils
   fonts-liberation fonts-dejavu-core
 )
