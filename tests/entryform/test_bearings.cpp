@@ -1,12 +1,17 @@
 // Bearings S and T in LixDati: arrangements, types and their compatibility,
 // the fields of each type, the explanations after C, the clearance class,
 // plain bearings, the equal-designation shortcut and the return to S.
+#include "EntryForm.h"
 #include "Form.h"
 #include "ReviewFixture.h"
+
+#include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -209,7 +214,7 @@ TEST_F(Bearings, FieldsOfEachType)
         int arrangement;
         int type;
         std::vector<std::pair<std::string, std::string>> fields;
-        double slots[9];  // slots 1..8 of S
+        double expected[9];  // slots 1..8 of S
         int clearance;
         std::vector<std::pair<std::string, std::string>> shown;  // box, text
         std::vector<std::pair<std::string, std::string>> captions;
@@ -253,7 +258,7 @@ TEST_F(Bearings, FieldsOfEachType)
         walk(c.fields);
         EXPECT_TRUE(done());
         for (int s = 1; s <= 8; ++s)
-            EXPECT_DOUBLE_EQ(f.data.bearing(1, s), c.slots[s]) << "slot " << s;
+            EXPECT_DOUBLE_EQ(f.data.bearing(1, s), c.expected[s]) << "slot " << s;
         EXPECT_EQ(f.data.clearanceS, c.clearance);
         for (const auto& [box, text] : c.shown)
             EXPECT_EQ(f.text(box), text) << box;
@@ -602,6 +607,155 @@ TEST_F(Bearings, ClickOnDesignationHidesTheConfirmation)
     walk({{"Text11", "30700"}, {"Text13", "19000"}, {"Text14", "40"}});
     click(f, "Text31");
     EXPECT_FALSE(f.c("Command18").visible);
+}
+
+
+// The bearing and section groups to the end: the exchange file written.
+TEST_F(Bearings, WholeGroupsWrittenToTheExchangeFile)
+{
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+    const struct {
+        const char* golden;
+        int variableCount;
+        int arrangementButton;
+        Fields dialogue;  // box or button (empty text: a click), typed text
+    } cases[] = {
+        {"bearings_tapered_O_two_sections.wxy", 0, 6,
+         {{"Text31", "30207 J2/Q"}, {"Command17", ""}, {"Text11", "61600"}, {"Text12", "0,5"}, {"Text13", "0,4"},
+          {"Text14", "1,6"}, {"Text15", "35"}, {"Text16", "5,9"}, {"Command18", ""}, {"Text31", "30208 J2/Q"},
+          {"Text11", "72100"}, {"Text12", "0,5"}, {"Text13", "0,4"}, {"Text14", "1,6"}, {"Text15", "40"},
+          {"Text16", "6,6"}, {"Command18", ""}, {"Text2", "2,55,140"}, {"Command18", ""}}},
+        {"bearings_deep_groove_variable.wxy", 1, 9,
+         {{"Text31", "6308-2Z/C3"}, {"Command12", ""}, {"Text11", "42300"}, {"Text13", "24000"}, {"Text14", "40"},
+          {"Text12", ""}, {"Text13", "24000"}, {"Text14", "40"}, {"Command18", ""}, {"Text31", "6208"},
+          {"Command12", ""}, {"Text11", "32500"}, {"Text13", "19000"}, {"Text14", "40"}, {"Command18", ""}}},
+        {"bearings_plain_no_sections.wxy", 0, 11, {{"Command18", ""}, {"Text2", ""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.golden);
+        SetUp();
+        reviewtest::TempDir dir;
+        f.exchangePath = dir.exchange();
+        f.data.variableCount = static_cast<Integer>(c.variableCount);
+        f.data.variableIndex1 = static_cast<Integer>(c.variableCount);
+        f.data.geometryDone = f.data.loadsDone = 1;
+        click(f, "Command" + std::to_string(c.arrangementButton));
+        for (const auto& [control, text] : c.dialogue) {
+            if (control.rfind("Text", 0) == 0 && (!text.empty() || control == "Text2"))
+                enter(f, control, text);
+            else
+                click(f, control);
+        }
+        ASSERT_TRUE(f.c("Text82").visible);
+        enter(f, "Text82", "prova");
+        ASSERT_TRUE(f.written);
+        reviewtest::expectGolden(c.golden, reviewtest::readBytes(dir.exchange()));
+    }
+}
+
+// The same dialogue through the window: buttons clicked, numbers typed, Enter.
+class BearingsWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EntryFormOptions o;
+        o.start = false;
+        win = std::make_unique<EntryForm>(Mode::LixDati, o);
+        win->setExitHandler([] {});
+        win->setGeometry(0, 0, 1280, 1024);
+        win->show();
+        Form& f = win->form();
+        f.data.loadCount = 1;
+        f.data.span = 200;
+        f.data.loadParam[1] = 100;
+        f.loadIndex = 1;
+        f.show("Command18");
+        win->mirror();
+        clickOn("Command18");
+    }
+
+    void clickOn(const std::string& name)
+    {
+        QWidget* w = win->widget(name);
+        ASSERT_TRUE(w && w->isVisible()) << name;
+        QTest::mouseClick(w, Qt::LeftButton);
+    }
+
+    // Types into the box that has the focus, as the user does, and presses Enter.
+    void typeEnter(const std::string& box, const QString& text)
+    {
+        auto* edit = qobject_cast<QLineEdit*>(win->widget(box));
+        ASSERT_TRUE(edit && win->focusWidget() == edit) << box;
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    QString shown(const std::string& box) { return qobject_cast<QLineEdit*>(win->widget(box))->text(); }
+
+    std::unique_ptr<EntryForm> win;
+};
+
+TEST_F(BearingsWindow, TaperedPairInOAndTwoSections)
+{
+    clickOn("Command6");
+    typeEnter("Text31", "30207");
+    EXPECT_TRUE(win->widget("Command17")->isVisible());
+    clickOn("Command17");
+    typeEnter("Text11", "61600");
+    typeEnter("Text12", "0,5");
+    typeEnter("Text13", "0,4");
+    typeEnter("Text14", "1,6");
+    typeEnter("Text15", "35");
+    typeEnter("Text16", "-5,9");
+    EXPECT_EQ(shown("Text16"), " 5,9");
+    clickOn("Command18");
+    typeEnter("Text31", "30208");
+    // T takes the type of S: its button alone, greyed, and C asked at once.
+    EXPECT_TRUE(win->widget("Command17")->isVisible());
+    EXPECT_FALSE(win->widget("Command17")->isEnabled());
+    EXPECT_FALSE(win->widget("Command12")->isVisible());
+    typeEnter("Text11", "72100");
+    typeEnter("Text12", "0,5");
+    typeEnter("Text13", "0,4");
+    typeEnter("Text14", "1,6");
+    typeEnter("Text15", "40");
+    typeEnter("Text16", "6,6");
+    clickOn("Command18");
+    typeEnter("Text2", "2, 55, 140");
+    clickOn("Command18");
+    const ProjectData& d = win->form().data;
+    EXPECT_TRUE(win->widget("Text82")->isVisible());
+    EXPECT_EQ(d.bearingKindS, 6);
+    EXPECT_EQ(d.bearingKindT, 6);
+    EXPECT_EQ(d.bearing(1, 6), 5.9);
+    EXPECT_EQ(d.bearing(2, 2), 72100);
+    EXPECT_EQ(d.sectionCount, 2);
+    EXPECT_EQ(d.sectionZ[10], 140);
+}
+
+TEST_F(BearingsWindow, ClearanceClassAndEqualDesignationByClicks)
+{
+    clickOn("Command10");
+    typeEnter("Text31", "6208");
+    clickOn("Command12");
+    typeEnter("Text11", "32500");
+    typeEnter("Text13", "19000");
+    typeEnter("Text14", "40");
+    clickOn("Text12");
+    clickOn("Text12");
+    EXPECT_EQ(shown("Text12"), QStringLiteral("  Classe di giuoco interno: C4"));
+    EXPECT_FALSE(win->widget("Command18")->isVisible());
+    typeEnter("Text13", "19000");
+    typeEnter("Text14", "40");
+    clickOn("Command18");
+    typeEnter("Text31", "6208");
+    clickOn("Command18");
+    const ProjectData& d = win->form().data;
+    EXPECT_EQ(d.clearanceT, 4);
+    EXPECT_EQ(d.bearing(2, 4), .44);
+    EXPECT_EQ(d.bearing(2, 8), 19000);
+    EXPECT_TRUE(win->widget("Text2")->isVisible());
 }
 
 } // namespace
