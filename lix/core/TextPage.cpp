@@ -66,6 +66,10 @@ void TextPage::sScalV()
 {
     st.lineHeight = 4.5;
     st.outputDevice = 1;
+    // Every screen page starts from the same pen, whatever the schema or a
+    // diagram left on the surface before it.
+    screen_.setLineWidth(1);
+    screen_.setForeColor(kBlack);
     restoreTextFont();
     // 190 x 125 units, y downwards, left edge moved to -17.5.
     screen_.setScale(-17.5, 0, 172.5, 125);

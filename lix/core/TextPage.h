@@ -38,7 +38,8 @@ public:
 
     OutputState st;
 
-    // Screen page set-up: line height, screen font, scale, device 1, clear.
+    // Screen page set-up: line height, pen (width 1, black), screen font,
+    // scale, device 1, clear.
     void sScalV();
     // Line feed by lineStep lines on the active device (page break on paper past 265).
     void sL0y();

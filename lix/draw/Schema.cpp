@@ -33,19 +33,35 @@ void bearingSymbol(Surface& s, double x, const SchemaStyle& st)
     s.setLineWidth(st.normalWidth);
 }
 
-// Arc from 0 to A counter-clockwise as single points every degree, upper
-// half-plane up to 180 degrees, lower half-plane beyond.
+// Arc from 0 to A counter-clockwise through the points of every degree, upper
+// half-plane up to 180 degrees, lower half-plane beyond. The points are joined
+// by lines in the pen of the schema, so the arc is as strong as the lines
+// beside it.
 void angleArc(Surface& s, double q, double a)
 {
     const double k = kVertical;
     s.line(fnxc(q, 0), fnyc(q, 0), fnxc(q, 15), fnyc(q, 15));
+    bool first = true;
+    double lastX = 0, lastY = 0;
+    auto to = [&](double x, double y) {
+        if (first) {
+            s.moveTo(x, y);
+            first = false;
+        } else if (std::hypot(x - lastX, y - lastY) > 1e-9 * q) {
+            s.lineTo(x, y);
+        } else {
+            return;  // the same point again: nothing to join
+        }
+        lastX = x;
+        lastY = y;
+    };
     auto upper = [&](double deg) {
         const double x = kCx + q * fcs(deg);
-        s.point(x, std::sqrt(std::fabs(q * q - (kCx - x) * (kCx - x))) * k);
+        to(x, std::sqrt(std::fabs(q * q - (kCx - x) * (kCx - x))) * k);
     };
     auto lower = [&](double deg) {
         const double x = kCx + q * fcs(deg);
-        s.point(x, -std::sqrt(std::fabs(q * q - (kCx - x) * (kCx - x))) * k);
+        to(x, -std::sqrt(std::fabs(q * q - (kCx - x) * (kCx - x))) * k);
     };
     const double top = std::min(a, 180.0);
     for (int deg = 0; deg <= top; ++deg)

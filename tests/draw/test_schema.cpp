@@ -141,26 +141,38 @@ TEST(Schema, ArcsAndArrowsOfTheSection)
         EXPECT_NEAR(ops[chord].x2, 492 + q * std::cos(15 * kPi / 180), 1e-9);
         EXPECT_NEAR(ops[chord].y2, q * std::sin(15 * kPi / 180), 1e-9);
 
-        // Points every degree on the circle, upper half-plane up to 180, lower beyond.
-        std::vector<DrawOp> pts;
-        for (const auto& op : opsOf(ops, DrawOp::Point))
-            if (op.x1 != 297)
-                pts.push_back(op);
-        const std::size_t expected = a < 180 ? static_cast<std::size_t>(a) + 2
-                                             : 182 + static_cast<std::size_t>(a) - 180 + 2;
-        EXPECT_EQ(pts.size(), expected);
-        for (std::size_t i = 0; i < pts.size(); ++i) {
-            EXPECT_NEAR(std::hypot(pts[i].x1 - 492, pts[i].y1), q, 1e-6);
-            if (i < 181 && i <= a) {
-                EXPECT_GE(pts[i].y1, 0);
+        // Then one joined line through the points of every degree on the circle,
+        // upper half-plane up to 180, lower beyond, in the pen of the schema.
+        std::vector<DrawOp> arc;
+        for (std::size_t i = chord + 1; i < ops.size() && ops[i].kind == DrawOp::Line && ops[i].x1 != 492; ++i)
+            arc.push_back(ops[i]);
+        const std::size_t whole = static_cast<std::size_t>(a);
+        const std::size_t expected = a < 180 ? whole + (whole != a) : 180 + (whole - 180) + (whole != a);
+        EXPECT_EQ(arc.size(), expected);
+        for (std::size_t i = 0; i < arc.size(); ++i) {
+            EXPECT_EQ(arc[i].lineWidth, printerSchemaStyle().normalWidth);
+            EXPECT_NEAR(std::hypot(arc[i].x2 - 492, arc[i].y2), q, 1e-6);
+            if (i > 0) {
+                EXPECT_EQ(arc[i].x1, arc[i - 1].x2);
+                EXPECT_EQ(arc[i].y1, arc[i - 1].y2);
+            }
+            if (arc[i].x1 != arc[i].x2 || arc[i].y1 != arc[i].y2) {
+                EXPECT_LE(std::hypot(arc[i].x2 - arc[i].x1, arc[i].y2 - arc[i].y1), q * kPi / 180 + 1e-9);
+            }
+            if (i < 180) {
+                EXPECT_GE(arc[i].y2, 0);
+            } else {
+                EXPECT_LE(arc[i].y2, 0);
             }
         }
-        if (a > 180) {
-            for (std::size_t i = 183; i < pts.size(); ++i)
-                EXPECT_LE(pts[i].y1, 0);
+        if (!arc.empty()) {
+            EXPECT_NEAR(arc.front().x1, 492 + q, 1e-9);
+            EXPECT_NEAR(arc.back().x2, 492 + q * std::cos(rad), 1e-9);
+            EXPECT_NEAR(arc.back().y2, q * std::sin(rad), 1e-5);
         }
-        EXPECT_NEAR(pts.back().x1, 492 + q * std::cos(rad), 1e-9);
-        EXPECT_NEAR(pts.back().y1, q * std::sin(rad), 1e-5);
+        // No single points are left of the arc (the point of the z axis is not on it).
+        for (const auto& op : opsOf(ops, DrawOp::Point))
+            EXPECT_EQ(op.x1, 297);
 
         // Arrow from the centre to radius Q + 20, its head pointing outwards.
         const double tipX = 492 + (q + 20) * std::cos(rad), tipY = (q + 20) * std::sin(rad);

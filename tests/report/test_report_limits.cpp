@@ -1,7 +1,10 @@
-// Report pages at the limits: values too large for their rounding, values with no text at all.
+// Report pages at the limits: values too large for their rounding, values with no text at all, and
+// the drawing state a page starts from whatever was drawn before it.
+#include "Diagram.h"
 #include "Engine.h"
 #include "Report.h"
 #include "ReportFixtures.h"
+#include "Schema.h"
 
 #include <gtest/gtest.h>
 
@@ -120,5 +123,55 @@ TEST(ReportValues, AValueWithNoTextEndsTheOutputAsAnArithmeticFault)
         paper.data = testdata::plainBearings();
         paper.data.speed = bad;
         EXPECT_THROW(printedPages(paper), ArithmeticFault);
+    }
+}
+
+// Every screen page starts from the same pen: what the schema, a print or a
+// diagram left on the surface does not reach the frames and rules of the report.
+TEST(ReportDrawingState, PagesStartFromTheSamePenWhateverWasDrawnBefore)
+{
+    struct Case {
+        const char* name;
+        void (*before)(LixState&);
+    };
+    const Case cases[] = {
+        {"schema on the screen", [](LixState& s) { sSchVid(s); }},
+        {"print", [](LixState& s) { sSchSt(s); sStT(s); }},
+        {"load diagram on the screen", [](LixState& s) { sDiagrVid(s); }},
+    };
+    for (int widthPx : {1000, 1280}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(widthPx) + " px");
+            HeadlessShell shell;
+            LixState s(shell);
+            s.page.st.screenWidthPx = widthPx;
+            s.data = testdata::variableTwoPoints();
+            const std::vector<Page> fresh = screenPages(s);
+
+            s.page.st.pageNumber = 0;
+            c.before(s);
+            s.commandCode = 0;
+            s.pendingStep = 0;
+            s.shell.sLabNo();
+            const std::vector<Page> after = screenPages(s);
+
+            ASSERT_EQ(after.size(), fresh.size());
+            std::size_t lines = 0;
+            for (std::size_t p = 0; p < fresh.size(); ++p) {
+                std::vector<std::pair<double, int>> pensFresh, pensAfter;
+                for (const DrawOp& op : fresh[p])
+                    if (op.kind == DrawOp::Line)
+                        pensFresh.push_back({op.lineWidth, op.color.r + op.color.g + op.color.b});
+                for (const DrawOp& op : after[p])
+                    if (op.kind == DrawOp::Line)
+                        pensAfter.push_back({op.lineWidth, op.color.r + op.color.g + op.color.b});
+                EXPECT_EQ(pensAfter, pensFresh) << "page " << p + 1;
+                if (!pensFresh.empty()) {
+                    EXPECT_EQ(pensFresh.front(), std::make_pair(1.0, 0)) << "page " << p + 1;
+                }
+                lines += pensFresh.size();
+            }
+            EXPECT_GT(lines, 0u);
+        }
     }
 }
