@@ -5,6 +5,7 @@
 #include "DataFile.h"
 #include "Form.h"
 #include "LoadsFixture.h"
+#include "ReviewFixture.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -634,5 +635,52 @@ TEST(LoadsWindow, GeneralDataAndAGearTypedIntoTheWindow)
     EXPECT_EQ(static_cast<QLineEdit*>(w.widget("Text4"))->text().toStdString(), " -120");
     EXPECT_TRUE(w.widget("Command18")->isVisible());
     EXPECT_TRUE(w.widget("Text12")->isEnabled());
+    std::filesystem::remove_all(dir);
+}
+
+// ---- The whole dialogue ---------------------------------------------------------------------------
+
+TEST(LoadsFile, ThreePointsOfDifferentKindsWrittenToTheExchangeFile)
+{
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "lix-loads-file";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    Form f(Mode::LixDati);
+    f.exchangePath = (dir / "WXY").string();
+    ProjectData empty;
+    ASSERT_TRUE(saveMainExchangeFile(empty, f.exchangePath).ok);
+    firstDisplay(f, 1280);
+    startLixDati(f);
+
+    enterGeneral(f, "3", "420,5", "1450", "-250");
+    click(f, "Command1");
+    typeAll(f, {{"Text11", "60"}, {"Text12", "90"}, {"Text4", "-310,5"}, {"Text15", "126,32"}, {"Text16", "20,5"},
+                {"Text6", "-18,2"}});
+    click(f, "Command18");
+    click(f, "Command4");
+    typeAll(f, {{"Text11", "180"}, {"Text12", "-45"}, {"Text4", "640"}, {"Text15", "210"}, {"Text16", "20"},
+                {"Text6", "7,5"}, {"Text19", "0,82"}, {"Text20", "2"}});
+    click(f, "Command18");
+    click(f, "Command5");
+    typeAll(f, {{"Text11", "380"}, {"Text12", "270"}, {"Text4", "1500"}, {"Text5", "-400"}, {"Text17", "250"},
+                {"Text18", "95"}});
+    click(f, "Command18");
+    // Plain bearings, no sections, a sigla.
+    click(f, "Command11");
+    click(f, "Command18");
+    ASSERT_TRUE(f.c("Text2").visible);
+    type(f, "Text2", "");
+    ASSERT_EQ(f.focus, "Text82");
+    type(f, "Text82", "Albero di prova");
+    ASSERT_TRUE(f.written);
+
+    const std::string bytes = reviewtest::readBytes(f.exchangePath);
+    reviewtest::expectGolden("loads_three_points_plain.wxy", bytes);
+    ProjectData back;
+    ASSERT_TRUE(parseDataText(bytes, ReadMode::MainExchangeFile, back).ok);
+    EXPECT_EQ(back.loadKind[2], LoadDrivingWormWheel);
+    EXPECT_DOUBLE_EQ(back.param(1, 7), 0);
+    EXPECT_EQ(back.hasGearLoads, 1);
+    EXPECT_EQ(back.dataComplete, 1);
     std::filesystem::remove_all(dir);
 }
