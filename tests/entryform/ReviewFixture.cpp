@@ -132,14 +132,25 @@ std::string withItem(const std::string& bytes, int line, int item, const std::st
     }
     const std::size_t end = bytes.find("\r\n", start);
     std::string text = bytes.substr(start, end - start);
+    // Commas inside a quoted text do not separate items.
+    auto nextComma = [&text](std::size_t from) {
+        bool quoted = false;
+        for (std::size_t k = from; k < text.size(); ++k) {
+            if (text[k] == '"')
+                quoted = !quoted;
+            else if (text[k] == ',' && !quoted)
+                return k;
+        }
+        return std::string::npos;
+    };
     std::size_t a = 0;
     for (int i = 1; i < item; ++i) {
-        a = text.find(',', a);
+        a = nextComma(a);
         if (a == std::string::npos)
             throw std::runtime_error("no such item");
         ++a;
     }
-    std::size_t b = text.find(',', a);
+    std::size_t b = nextComma(a);
     if (b == std::string::npos)
         b = text.size();
     text.replace(a, b - a, value);

@@ -50,14 +50,15 @@ bool hasText(const Form& f, const std::string& text);
 // Names of the visible overview buttons among Command19..Command29, "19 20 ...".
 std::string visibleReviewButtons(const Form& f);
 
-// Item `item` (1-based) of line `line` (1-based) of a data file's text set to value.
+// Item `item` (1-based) of line `line` (1-based) of a data file's text set to
+// value (a text item with its quotes); commas inside quotes separate nothing.
 std::string withItem(const std::string& bytes, int line, int item, const std::string& value);
 
 // Item `item` of line `line` of a data file's text becomes `value`.
 struct Edit {
     int line;
     int item;
-    const char* value;
+    std::string value;
 };
 
 // The exchange file read, as LixMod writes it back: complete, the done flags

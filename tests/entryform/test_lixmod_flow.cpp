@@ -179,3 +179,69 @@ TEST(LixModFlow, SpanChangeWalksEveryAbscissa)
     for (const Path& p : paths)
         runPath(p);
 }
+
+// Bearings: a type of the other family, or any arrangement button, asks for
+// both bearings again; T given the designation of S becomes a copy of S.
+TEST(LixModFlow, BearingReviewAndReentry)
+{
+    const std::string reentry = "     Click la disposizione dei cuscinetti. Un doppio click correttivo fa tornare agli "
+                                "input del cuscinetto S.";
+    auto quoted = [](const std::string& s) { return "\"" + s + "\""; };
+    const Path paths[] = {
+        {"tapered rollers in O to deep-groove ball bearings in X", "helical_bevel_tapered_O.lix",
+         {clickOn("Command19"), clickOn("Command12"), caption("Label32", reentry), clickOn("Command7"),
+          type("Text31", "6207"), clickOn("Command12"), type("Text11", "25500"), type("Text13", "13700"),
+          type("Text14", "35"), clickOn("Command18"), caption("Text31", ""), type("Text31", "6208"),
+          clickOn("Command12"), type("Text11", "32500"), type("Text13", "19000"), type("Text14", "40"),
+          clickOn("Command18"),
+          shows("Disposizione ad X   -   Cuscinetto  S  rigido a sfere   -   Sigla  6207"),
+          shows("C = 32500   Giuoco normale   C0 = 19000   d = 40")},
+         {{1, 4, "1"}, {1, 7, "0"}, {3, 2, "1"}, {3, 3, "1"},
+          {16, 1, "0"}, {17, 1, "0"}, {18, 1, "25500"}, {19, 1, "32500"}, {20, 1, "0"}, {21, 1, "0"},
+          {22, 1, ".56"}, {23, 1, ".56"}, {24, 1, "0"}, {25, 1, "0"}, {26, 1, "0"}, {27, 1, "0"},
+          {28, 1, "35"}, {29, 1, "40"}, {30, 1, "13700"}, {31, 1, "19000"},
+          {74, 1, quoted("6207")}, {74, 2, quoted("6208")}, {74, 5, quoted(arrangementTextOf(1))}}},
+        {"to plain bearings from bearing T", "helical_bevel_tapered_O.lix",
+         {clickOn("Command20"), clickOn("Command11"), caption("Label32", reentry), clickOn("Command11"),
+          clickOn("Command18")},
+         {{1, 4, "5"}, {1, 7, "0"}, {1, 11, "0"}, {2, 3, "0"}, {3, 2, "0"}, {3, 3, "0"},
+          {16, 1, "0"}, {17, 1, "0"}, {18, 1, "0"}, {19, 1, "0"}, {20, 1, "0"}, {21, 1, "0"},
+          {22, 1, "0"}, {23, 1, "0"}, {24, 1, "0"}, {25, 1, "0"}, {26, 1, "0"}, {27, 1, "0"},
+          {28, 1, "0"}, {29, 1, "0"}, {30, 1, "0"}, {31, 1, "0"},
+          {74, 1, quoted("")}, {74, 2, quoted("")}, {74, 5, quoted(arrangementTextOf(5))}}},
+        {"T takes the designation of S", "generic_deep_groove.lix",
+         {clickOn("Command20"), clickOn("Text31"), type("Text31", "6308-2Z/C3"), clickOn("Command18"),
+          shows("C = 42300   Giuoco C3   C0 = 24000   d = 40")},
+         {{2, 3, "3"}, {19, 1, "42300"}, {23, 1, ".46"}, {31, 1, "24000"}, {74, 2, quoted("6308-2Z/C3")}}},
+        {"C of S corrected in place", "generic_deep_groove.lix",
+         {clickOn("Command19"), clickOn("Text11"), type("Text11", "41000"), type("Text13", "24000"),
+          keep("Text14"), clickOn("Command18")},
+         // A new C sets the normal clearance again.
+         {{1, 11, "2"}, {18, 1, "41000"}, {22, 1, ".56"}}},
+    };
+    for (const Path& p : paths)
+        runPath(p);
+}
+
+// Sections: the review of the list, also after the abscissa check of a span change.
+TEST(LixModFlow, SectionReview)
+{
+    const Path paths[] = {
+        {"empty list: no moments", "helical_bevel_tapered_O.lix",
+         {clickOn("Command29"), type("Text2", ""), shows("Nessuna richiesta di momenti flettenti")},
+         {{2, 1, "0"}, {4, 1, "0"}, {5, 1, "0"}}},
+        {"a new list", "helical_bevel_tapered_O.lix",
+         {clickOn("Command29"), type("Text2", "3,10,50.5,120"), clickOn("Command18")},
+         {{2, 1, "3"}, {4, 1, "10"}, {5, 1, "50.5"}, {6, 1, "120"}}},
+        {"list entered where there was none", "older_format.lix",
+         {clickOn("Command29"), caption("Text2", ""), type("Text2", "1, 70"), clickOn("Command18")},
+         {{2, 1, "1"}, {4, 1, "70"}}},
+        {"after the abscissa check", "generic_deep_groove.lix",
+         {clickOn("Command21"), clickOn("Text22"), type("Text22", "270"), keep("Text23"), keep("Text24"),
+          clickOn("Command18"), keep("Text3"), keep("Text3"), type("Text3", "210"), keep("Text2"),
+          clickOn("Command18")},
+         {{1, 8, "270"}, {paramLine(3, 1), 1, "210"}}},
+    };
+    for (const Path& p : paths)
+        runPath(p);
+}
