@@ -22,6 +22,7 @@ namespace {
 // Texts of the dialogue, as the user sees them.
 constexpr const char* kGeneralHeading2 = "                      La campata è intesa fra le mezzerie dei cuscinetti. Provvede il programma a identificare i centri di spinta.";
 constexpr const char* kClickToggle = "  Click se si vuole commutare:";
+constexpr const char* kRotationLeft = "  Rotazione base: sinistra";
 constexpr const char* kRotationRight = "  Rotazione base: destra";
 constexpr const char* kVariablePoints = "  Punti a carico variabile:";
 constexpr const char* kOrderFirst = " Num. d'ordine 1° car. variabile";
@@ -186,6 +187,14 @@ TEST(ModLoads, VariablePointItemsShowTheOptionsAndOnlyKWithLifeOrRatio)
                   + "; Text26= 2; Label27=" + kOrderFirst + "; Text27= 2; Label28=" + kOrderSecond + "; Text28= 3");
     for (int n = 25; n <= 28; ++n)
         EXPECT_TRUE(f.c("Text", n).enabled) << n;
+    // The base rotation is switched by its click alone; the item stays complete.
+    click(f, "Text25");
+    EXPECT_EQ(f.data.baseRotation, 1);
+    EXPECT_EQ(f.text("Text25"), kRotationLeft);
+    EXPECT_EQ(f.focus, "Text88");
+    click(f, "Command18");
+    EXPECT_EQ(f.reviewMode, 2);
+    EXPECT_EQ(f.data.variableIndex2, 3);
 }
 
 TEST(ModLoads, CorrectionInPlaceReturnsToTheOverview)
@@ -324,6 +333,8 @@ TEST(ModLoads, NumberOfPointsClickRestartsAllLoadsAndDropsTheSections)
     EXPECT_EQ(f.text("Text22"), " 400");
     EXPECT_DOUBLE_EQ(f.data.param(1, 1), 0);
     EXPECT_DOUBLE_EQ(f.data.param(2, 3), 0);
+    // Placing the cursor in a box of the new general data is no review of them.
+    click(f, "Text22");
     typeAll(f, {{"Text22", " 400"}, {"Text23", "1000"}, {"Text24", "0"}});
     // Kind choice of point 1, no kind marked.
     EXPECT_EQ(f.loadIndex, 1);
