@@ -1,75 +1,19 @@
 // General data of the shaft, the loading points and the parameters of each
 // load kind, with the review of the same data in LixMod.
 #include "Form.h"
+#include "GeneralLoadsTexts.h"
 
 #include "Numbers.h"
 
 #include <cmath>
+#include <map>
 #include <string>
 
 namespace lix::form {
 
 namespace {
 
-// Captions and messages of this group.
-constexpr const char* kGeneralHeading1 = "              GEOMETRIA  E  CARICHI.  Il numero di punti carichi è irrevocabile. Un click può servire per azzeramento generale.";
-constexpr const char* kGeneralHeading2 = "                      La campata è intesa fra le mezzerie dei cuscinetti. Provvede il programma a identificare i centri di spinta.";
-constexpr const char* kOneLoadVariable = "Non ha senso 1 solo carico con l'opzione carichi variabili!";
-constexpr const char* kClickToggle = "  Click se si vuole commutare:";
-constexpr const char* kRotationLeft = "  Rotazione base: sinistra";
-constexpr const char* kRotationRight = "  Rotazione base: destra";
-constexpr const char* kVariablePointsAsk = "  Punti a carico variabile:  1 o 2 ?";
-constexpr const char* kVariablePoints = "  Punti a carico variabile:";
-constexpr const char* kNotMoreThanOne = "   non più di uno";
-constexpr const char* kOrderSingle = " Num. d'ordine del car. variabile";
-constexpr const char* kOrderFirst = " Num. d'ordine 1° car. variabile";
-constexpr const char* kOrderSecond = " Num. d'ordine 2° car. variabile";
-constexpr const char* kOrderFixed = "Numero e numero d'ordine dei carichi variabili non sono modificabili. In caso, click sulla prima casella e ricominciare.";
-constexpr const char* kSecondOrderBad1 = "Il numero d'ordine del 2° carico variabile deve essere maggiore di quello del 1°";
-constexpr const char* kSecondOrderBad2 = "(e, ovviamente, minore del numero di punti carichi).";
-constexpr const char* kCorrectionHint = "                Per correzioni:   Click su una casella e proseguire con Invio apportando una o più modifiche.";
-constexpr const char* kSpanRestartHint = "Una correzione di campata per carichi da N.2 fa ricominciare. Modifiche possibili al termine.";
-constexpr const char* kCaptionK = "   k  quota del carico";
-constexpr const char* kCaptionAlfaK = "   alfa_k  angolo del carico ";
-constexpr const char* kAlfaKFromPoint = "dal punto di applicazione";
-constexpr const char* kAlfaKRadial = "radiale";
-constexpr const char* kCaptionLife = "    Durata minima richiesta";
-constexpr const char* kCaptionRatio = "  Rapporto del 2° carico variabile / il 1°";
-constexpr const char* kCaptionKr = "  (±) Kr [N]  componente radiale del carico ( > 0 se alfa_k è stato individuato all'asse di Kr, v. convenzioni)";
-constexpr const char* kCaptionMt = "  (±) Mt [Nm]: momento torcente sulla ruota in questione ( > 0 per: ruota motrice x rotazione sinistra ossia antioraria)";
-constexpr const char* kCaptionKt = "  (±) Kt [N]  componente tangenziale. NB: porre Kt = 0 se Kr sintetizza il carico";
-constexpr const char* kCaptionDKa = "  Diametro  dKa  di applicazione della forza Ka";
-constexpr const char* kCaptionDmCyl = "   dm'  diametro primitivo di funzionamento";
-constexpr const char* kCaptionDmBevel = "   dm'  diametro medio primitivo";
-constexpr const char* kCaptionDWorm = "   d'  diametro primitivo";
-constexpr const char* kCaptionAlfaT = "   alfa_t' [Deg]  angolo di pressione trasversale ";
-constexpr const char* kAlfaTCylindrical = "di funzionamento";
-constexpr const char* kAlfaTBevel = "medio";
-constexpr const char* kCaptionAlfaN = "   alfa_n [Deg]  angolo di pressione normale";
-constexpr const char* kCaptionHelixGear = "  (±) ßm' [Deg]  angolo d'elica di funzionamento ( > 0  per elica sinistra)";
-constexpr const char* kCaptionHelixWorm = "  (±) ßm [Deg]  angolo d'elica medio";
-constexpr const char* kHelixWormGamma = " = 90° - gamma_m";
-constexpr const char* kHelixLeftHand = " ( > 0  per elica sinistra)";
-constexpr const char* kCaptionDelta = "  (±) delta [Deg] angolo primitivo di semiconicità ( > 0  per ruota vista di fronte guardando nel senso S - T )";
-constexpr const char* kCaptionEta = "  Eta  [numero decimale]  rendimento della coppia vite/ruota";
-constexpr const char* kCaptionRoleWorm = "  Input 1 se la vite è motrice,  2 se è condotta";
-constexpr const char* kCaptionRoleWheel = "  Input 1 se la ruota a vite è condotta,  2 se è motrice    ";
-constexpr const char* kReviewRoleWorm = "  1 = vite motrice,  2 = vite condotta";
-constexpr const char* kReviewRoleWheel = "  1 = ruota a vite condotta,  2 = ruota a vite motrice";
-constexpr const char* kReviewCorrections = "Per correzioni:   Click su una casella e proseguire con Invio apportando una o più modifiche.";
-constexpr const char* kReviewRestartNote = "Ma un click su numero o numero d'ordine dei carichi variabili richiede l'input ex novo dei carichi. ";
-constexpr const char* kReviewTitleGeneral = "      DATI  GENERALI  E  CARICHI";
-constexpr const char* kReviewOtherPointNote = "Ma per intervenire sui dati generali si opti per il carico N. 1 dal prospetto generale.";
-constexpr const char* kReviewInformative = "      I dati generali vengono qui indicati a titolo informativo.";
-constexpr const char* kSpanCheck1 = "La correzione di campata rende necessario controllo e eventuale revisione delle ascisse k dei carichi";
-constexpr const char* kSpanCheck2 = "e delle ascisse z per il calcolo dei momenti flettenti.";
-constexpr const char* kSpanCheckEnd = ".";
-constexpr const char* kSpanCheckFirst = "    Per il carico N. 1, battere Invio direttamente per conferma, oppure dopo correzione:   k =";
-constexpr const char* kSpanCheckNextA = "    Per il carico N.";
-constexpr const char* kSpanCheckNextB = ", battere Invio direttamente per conferma, oppure dopo correzione:   k =";
-
-// Axial component of a generic load.
-constexpr const char* kCaptionKa = "  (±) Ka [N]  componente assiale del carico ( > 0 se diretta da S verso T)";
+using namespace loadtexts;
 
 void enable(Form& f, const std::string& name, bool on) { f.c(name).enabled = on; }
 
@@ -138,6 +82,16 @@ void showFilled(Form& f, const std::string& label, const std::string& caption, c
     f.setCaption(box, text);
     f.show(box);
     enable(f, box, true);
+}
+
+// Asks a field with an empty box, whatever the correction mode.
+void askEmpty(Form& f, const std::string& label, const std::string& caption, const std::string& box)
+{
+    f.setCaption(label, caption);
+    f.show(label);
+    f.setCaption(box, "");
+    f.show(box);
+    f.setFocus(box);
 }
 
 void hidePair(Form& f, int n)
@@ -289,10 +243,7 @@ void enterCoaxialLoad(Form& f)
     f.setCaption("Text25", kRotationLeft);
     f.show("Text25");
     if (d.loadCount > 2) {
-        f.setCaption("Label26", kVariablePointsAsk);
-        f.setCaption("Text26", "");
-        f.show("Text26");
-        f.setFocus("Text26");
+        askEmpty(f, "Label26", kVariablePointsAsk, "Text26");
         return;
     }
     d.variableCount = 1;
@@ -301,11 +252,7 @@ void enterCoaxialLoad(Form& f)
     f.setCaption("Text26", kNotMoreThanOne);
     f.show("Text26");
     enable(f, "Text26", false);
-    f.setCaption("Label27", kOrderSingle);
-    f.show("Label27");
-    f.setCaption("Text27", "");
-    f.show("Text27");
-    f.setFocus("Text27");
+    askEmpty(f, "Label27", kOrderSingle, "Text27");
 }
 
 void enterVariableCount(Form& f)
@@ -323,15 +270,9 @@ void enterVariableCount(Form& f)
     showInteger(f, "Text26", n);
     if (n == 1) {
         d.variableIndex2 = 0;
-        f.setCaption("Label27", kOrderSingle);
         hidePair(f, 28);
-    } else {
-        f.setCaption("Label27", kOrderFirst);
     }
-    f.show("Label27");
-    f.setCaption("Text27", "");
-    f.show("Text27");
-    f.setFocus("Text27");
+    askEmpty(f, "Label27", n == 1 ? kOrderSingle : kOrderFirst, "Text27");
     if (f.loadInProgress == 1)
         walkPointAgain(f);
 }
@@ -352,11 +293,7 @@ void enterFirstOrderNumber(Form& f)
         startFirstPoint(f, true);
         return;
     }
-    f.setCaption("Label28", kOrderSecond);
-    f.show("Label28");
-    f.setCaption("Text28", "");
-    f.show("Text28");
-    f.setFocus("Text28");
+    askEmpty(f, "Label28", kOrderSecond, "Text28");
 }
 
 void enterSecondOrderNumber(Form& f)
@@ -794,32 +731,15 @@ bool generalLoadsEnter(Form& f, const std::string& box)
         enterCheckedAbscissa(f);
         return true;
     }
-    if (box == "Text21") {
-        enterLoadCount(f);
-        return true;
-    }
-    if (box == "Text22") {
-        enterSpan(f);
-        return true;
-    }
-    if (box == "Text23") {
-        enterSpeed(f);
-        return true;
-    }
-    if (box == "Text24") {
-        enterCoaxialLoad(f);
-        return true;
-    }
-    if (box == "Text26") {
-        enterVariableCount(f);
-        return true;
-    }
-    if (box == "Text27") {
-        enterFirstOrderNumber(f);
-        return true;
-    }
-    if (box == "Text28") {
-        enterSecondOrderNumber(f);
+    static const std::map<std::string, void (*)(Form&)> generalBoxes{
+        {"Text21", enterLoadCount},        {"Text22", enterSpan},
+        {"Text23", enterSpeed},            {"Text24", enterCoaxialLoad},
+        {"Text26", enterVariableCount},    {"Text27", enterFirstOrderNumber},
+        {"Text28", enterSecondOrderNumber},
+    };
+    const auto general = generalBoxes.find(box);
+    if (general != generalBoxes.end()) {
+        general->second(f);
         return true;
     }
     // The fields of a loading point: only while a point is entered.

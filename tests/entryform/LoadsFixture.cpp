@@ -37,15 +37,6 @@ void enterGeneral(Form& f, const std::string& count, const std::string& span, co
     typeAll(f, {{"Text21", count}, {"Text22", span}, {"Text23", speed}, {"Text24", coaxial}});
 }
 
-std::vector<std::string> textsAt(const Form& f, double y)
-{
-    std::vector<std::string> out;
-    for (const DrawOp& op : f.surface.ops())
-        if (op.kind == DrawOp::Text && std::abs(op.y1 - y) < 1e-9)
-            out.push_back(op.text);
-    return out;
-}
-
 std::vector<std::string> texts(const Form& f)
 {
     std::vector<std::string> out;

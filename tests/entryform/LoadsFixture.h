@@ -24,8 +24,6 @@ void click(Form& f, const std::string& control);
 void enterGeneral(Form& f, const std::string& count, const std::string& span = "300",
                   const std::string& speed = "1000", const std::string& coaxial = "0");
 
-// Texts printed on the surface at height y (since the last clear).
-std::vector<std::string> textsAt(const Form& f, double y);
 // All texts printed on the surface, in order.
 std::vector<std::string> texts(const Form& f);
 

@@ -4,6 +4,7 @@
 #include "EntryForm.h"
 #include "DataFile.h"
 #include "Form.h"
+#include "GeneralLoadsTexts.h"
 #include "LoadsFixture.h"
 #include "ReviewFixture.h"
 
@@ -22,51 +23,11 @@
 using namespace lix;
 using namespace lix::form;
 using namespace lix::form::loadstest;
+using namespace lix::form::loadtexts;
 
 namespace {
 
-// Texts of the dialogue, as the user sees them.
-constexpr const char* kGeneralHeading1 = "              GEOMETRIA  E  CARICHI.  Il numero di punti carichi è irrevocabile. Un click può servire per azzeramento generale.";
-constexpr const char* kGeneralHeading2 = "                      La campata è intesa fra le mezzerie dei cuscinetti. Provvede il programma a identificare i centri di spinta.";
-constexpr const char* kOneLoadVariable = "Non ha senso 1 solo carico con l'opzione carichi variabili!";
-constexpr const char* kClickToggle = "  Click se si vuole commutare:";
-constexpr const char* kRotationLeft = "  Rotazione base: sinistra";
-constexpr const char* kRotationRight = "  Rotazione base: destra";
-constexpr const char* kVariablePointsAsk = "  Punti a carico variabile:  1 o 2 ?";
-constexpr const char* kVariablePoints = "  Punti a carico variabile:";
-constexpr const char* kNotMoreThanOne = "   non più di uno";
-constexpr const char* kOrderSingle = " Num. d'ordine del car. variabile";
-constexpr const char* kOrderFirst = " Num. d'ordine 1° car. variabile";
-constexpr const char* kOrderFixed = "Numero e numero d'ordine dei carichi variabili non sono modificabili. In caso, click sulla prima casella e ricominciare.";
-constexpr const char* kSecondOrderBad1 = "Il numero d'ordine del 2° carico variabile deve essere maggiore di quello del 1°";
-constexpr const char* kSecondOrderBad2 = "(e, ovviamente, minore del numero di punti carichi).";
-constexpr const char* kCorrectionHint = "                Per correzioni:   Click su una casella e proseguire con Invio apportando una o più modifiche.";
-constexpr const char* kSpanRestartHint = "Una correzione di campata per carichi da N.2 fa ricominciare. Modifiche possibili al termine.";
-constexpr const char* kCaptionK = "   k  quota del carico";
-constexpr const char* kCaptionAlfaK = "   alfa_k  angolo del carico ";
-constexpr const char* kAlfaKFromPoint = "dal punto di applicazione";
-constexpr const char* kAlfaKRadial = "radiale";
-constexpr const char* kCaptionLife = "    Durata minima richiesta";
-constexpr const char* kCaptionRatio = "  Rapporto del 2° carico variabile / il 1°";
-constexpr const char* kCaptionKr = "  (±) Kr [N]  componente radiale del carico ( > 0 se alfa_k è stato individuato all'asse di Kr, v. convenzioni)";
-constexpr const char* kCaptionMt = "  (±) Mt [Nm]: momento torcente sulla ruota in questione ( > 0 per: ruota motrice x rotazione sinistra ossia antioraria)";
-constexpr const char* kCaptionKt = "  (±) Kt [N]  componente tangenziale. NB: porre Kt = 0 se Kr sintetizza il carico";
-constexpr const char* kCaptionDKa = "  Diametro  dKa  di applicazione della forza Ka";
-constexpr const char* kCaptionDmCyl = "   dm'  diametro primitivo di funzionamento";
-constexpr const char* kCaptionDmBevel = "   dm'  diametro medio primitivo";
-constexpr const char* kCaptionDWorm = "   d'  diametro primitivo";
-constexpr const char* kCaptionAlfaT = "   alfa_t' [Deg]  angolo di pressione trasversale ";
-constexpr const char* kAlfaTCylindrical = "di funzionamento";
-constexpr const char* kAlfaTBevel = "medio";
-constexpr const char* kCaptionAlfaN = "   alfa_n [Deg]  angolo di pressione normale";
-constexpr const char* kCaptionHelixGear = "  (±) ßm' [Deg]  angolo d'elica di funzionamento ( > 0  per elica sinistra)";
-constexpr const char* kCaptionHelixWorm = "  (±) ßm [Deg]  angolo d'elica medio";
-constexpr const char* kHelixWormGamma = " = 90° - gamma_m";
-constexpr const char* kHelixLeftHand = " ( > 0  per elica sinistra)";
-constexpr const char* kCaptionDelta = "  (±) delta [Deg] angolo primitivo di semiconicità ( > 0  per ruota vista di fronte guardando nel senso S - T )";
-constexpr const char* kCaptionEta = "  Eta  [numero decimale]  rendimento della coppia vite/ruota";
-constexpr const char* kCaptionRoleWorm = "  Input 1 se la vite è motrice,  2 se è condotta";
-constexpr const char* kCaptionRoleWheel = "  Input 1 se la ruota a vite è condotta,  2 se è motrice    ";
+using reviewtest::textsAt;
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
 

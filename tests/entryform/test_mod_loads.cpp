@@ -2,7 +2,9 @@
 // every value, corrections in place, the general data greyed for points 2 to 6,
 // the restart of all loads and the check of the abscissae after a span change.
 #include "Form.h"
+#include "GeneralLoadsTexts.h"
 #include "LoadsFixture.h"
+#include "ReviewFixture.h"
 #include "Numbers.h"
 
 #include <gtest/gtest.h>
@@ -16,52 +18,11 @@
 using namespace lix;
 using namespace lix::form;
 using namespace lix::form::loadstest;
+using namespace lix::form::loadtexts;
 
 namespace {
 
-// Texts of the dialogue, as the user sees them.
-constexpr const char* kGeneralHeading2 = "                      La campata è intesa fra le mezzerie dei cuscinetti. Provvede il programma a identificare i centri di spinta.";
-constexpr const char* kClickToggle = "  Click se si vuole commutare:";
-constexpr const char* kRotationLeft = "  Rotazione base: sinistra";
-constexpr const char* kRotationRight = "  Rotazione base: destra";
-constexpr const char* kVariablePoints = "  Punti a carico variabile:";
-constexpr const char* kOrderFirst = " Num. d'ordine 1° car. variabile";
-constexpr const char* kOrderSecond = " Num. d'ordine 2° car. variabile";
-constexpr const char* kCaptionAlfaK = "   alfa_k  angolo del carico ";
-constexpr const char* kAlfaKFromPoint = "dal punto di applicazione";
-constexpr const char* kAlfaKRadial = "radiale";
-constexpr const char* kCaptionLife = "    Durata minima richiesta";
-constexpr const char* kCaptionRatio = "  Rapporto del 2° carico variabile / il 1°";
-constexpr const char* kCaptionKr = "  (±) Kr [N]  componente radiale del carico ( > 0 se alfa_k è stato individuato all'asse di Kr, v. convenzioni)";
-constexpr const char* kCaptionMt = "  (±) Mt [Nm]: momento torcente sulla ruota in questione ( > 0 per: ruota motrice x rotazione sinistra ossia antioraria)";
-constexpr const char* kCaptionKt = "  (±) Kt [N]  componente tangenziale. NB: porre Kt = 0 se Kr sintetizza il carico";
-constexpr const char* kCaptionDKa = "  Diametro  dKa  di applicazione della forza Ka";
-constexpr const char* kCaptionDmCyl = "   dm'  diametro primitivo di funzionamento";
-constexpr const char* kCaptionDmBevel = "   dm'  diametro medio primitivo";
-constexpr const char* kCaptionDWorm = "   d'  diametro primitivo";
-constexpr const char* kCaptionAlfaT = "   alfa_t' [Deg]  angolo di pressione trasversale ";
-constexpr const char* kAlfaTCylindrical = "di funzionamento";
-constexpr const char* kAlfaTBevel = "medio";
-constexpr const char* kCaptionAlfaN = "   alfa_n [Deg]  angolo di pressione normale";
-constexpr const char* kCaptionHelixGear = "  (±) ßm' [Deg]  angolo d'elica di funzionamento ( > 0  per elica sinistra)";
-constexpr const char* kCaptionHelixWorm = "  (±) ßm [Deg]  angolo d'elica medio";
-constexpr const char* kHelixWormGamma = " = 90° - gamma_m";
-constexpr const char* kHelixLeftHand = " ( > 0  per elica sinistra)";
-constexpr const char* kCaptionDelta = "  (±) delta [Deg] angolo primitivo di semiconicità ( > 0  per ruota vista di fronte guardando nel senso S - T )";
-constexpr const char* kCaptionEta = "  Eta  [numero decimale]  rendimento della coppia vite/ruota";
-constexpr const char* kReviewRoleWorm = "  1 = vite motrice,  2 = vite condotta";
-constexpr const char* kReviewRoleWheel = "  1 = ruota a vite condotta,  2 = ruota a vite motrice";
-constexpr const char* kReviewCorrections = "Per correzioni:   Click su una casella e proseguire con Invio apportando una o più modifiche.";
-constexpr const char* kReviewRestartNote = "Ma un click su numero o numero d'ordine dei carichi variabili richiede l'input ex novo dei carichi. ";
-constexpr const char* kReviewTitleGeneral = "      DATI  GENERALI  E  CARICHI";
-constexpr const char* kReviewOtherPointNote = "Ma per intervenire sui dati generali si opti per il carico N. 1 dal prospetto generale.";
-constexpr const char* kReviewInformative = "      I dati generali vengono qui indicati a titolo informativo.";
-constexpr const char* kSpanCheck1 = "La correzione di campata rende necessario controllo e eventuale revisione delle ascisse k dei carichi";
-constexpr const char* kSpanCheck2 = "e delle ascisse z per il calcolo dei momenti flettenti.";
-constexpr const char* kSpanCheckEnd = ".";
-constexpr const char* kSpanCheckFirst = "    Per il carico N. 1, battere Invio direttamente per conferma, oppure dopo correzione:   k =";
-constexpr const char* kSpanCheckNextA = "    Per il carico N.";
-constexpr const char* kSpanCheckNextB = ", battere Invio direttamente per conferma, oppure dopo correzione:   k =";
+using reviewtest::textsAt;
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
