@@ -121,12 +121,15 @@ PixelRect placementPixels(const Placement& p, int w, int h);
 void firstDisplay(Form& f, int screenWidthPx);
 
 // Shared procedures.
+// Clears and hides the dialogue; the key catcher Text88 is emptied but stays
+// on the form (one pixel high) so that it can always take the focus.
 void sLabNo(Form& f);
 void sComm(Form& f);
 void sScalV(Form& f);
 void sL0y(Form& f);
 void sLxy(Form& f);
-// Message at y = Y / f lines lower / continued on the same line.
+// Message at y = Y / f lines lower / continued on the same line (joined to the
+// text before it, so that it follows it with the real widths of the font).
 void printAt(Form& f, double y, const std::string& text);
 void printLower(Form& f, double lines, const std::string& text);
 void printContinued(Form& f, const std::string& text);
