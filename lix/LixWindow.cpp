@@ -10,6 +10,7 @@
 #include "QtRender.h"
 #include "Screens.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace lix {
@@ -86,7 +88,51 @@ int keyCode(const QKeyEvent* e)
     return t.at(0).unicode();
 }
 
+// Label of a prompt. Its caption keeps to the part of the label above its text
+// box (the box overlaps the lower part of the label), wraps at blanks and, if
+// it still does not fit, is painted smaller: a long caption, such as one with
+// a message appended, reads whole at every screen width.
+class PromptLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    void setBox(const QWidget* box) { box_ = box; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRect room = promptCaptionRoom(*this, box_);
+        p.setFont(promptCaptionFont(font(), text(), room.size()));
+        p.setPen(palette().color(foregroundRole()));
+        p.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
+    }
+
+private:
+    const QWidget* box_ = nullptr;
+};
+
 } // namespace
+
+QRect promptCaptionRoom(const QLabel& label, const QWidget* box)
+{
+    QRect room = label.contentsRect();
+    if (box && box->geometry().top() > label.geometry().top())
+        room.setBottom(std::min(room.bottom(), box->geometry().top() - label.geometry().top() - 1));
+    return room;
+}
+
+QFont promptCaptionFont(const QFont& font, const QString& caption, const QSize& room)
+{
+    const QRectF area(QPointF(0, 0), QSizeF(room));
+    QFont f = font;
+    for (double size = font.pointSizeF(); size > 1; size -= 0.25) {
+        f.setPointSizeF(size);
+        const QRectF used = QFontMetricsF(f).boundingRect(area, Qt::AlignLeft | Qt::TextWordWrap, caption);
+        if (used.width() <= area.width() && used.height() <= area.height())
+            break;
+    }
+    return f;
+}
 
 LixWindow::LixWindow(Commands commands, Options options, QWidget* parent)
     : QWidget(parent), state_(*this), commands_(std::move(commands)), options_(options)
@@ -133,12 +179,13 @@ void LixWindow::createControls()
     label1_->setAlignment(Qt::AlignCenter);
     label1_->setVisible(false);
     for (int n = 81; n <= 84; ++n) {
-        auto* l = new QLabel(this);
+        auto* l = new PromptLabel(this);
         l->setObjectName(QStringLiteral("Label%1").arg(n));
         l->setTextFormat(Qt::PlainText);
         l->setVisible(false);
         promptLabels_[promptIndex(n)] = l;
         auto* t = new QLineEdit(this);
+        l->setBox(t);
         t->setObjectName(QStringLiteral("Text%1").arg(n));
         t->setVisible(false);
         t->installEventFilter(this);
@@ -826,8 +873,10 @@ void LixWindow::text83Enter()
     }
     if (check.nameTooLong)
         label(83)->setText(QString::fromUtf8(kNameTooLong));
-    if (check.suffixTooLong)
-        label(83)->setText(label(83)->text() + QString::fromUtf8(kSuffixTooLong));
+    // A message that already ends the caption is not appended again.
+    const QString suffixMessage = QString::fromUtf8(kSuffixTooLong);
+    if (check.suffixTooLong && !label(83)->text().endsWith(suffixMessage))
+        label(83)->setText(label(83)->text() + suffixMessage);
 }
 
 void LixWindow::text84Enter()

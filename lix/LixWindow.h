@@ -4,6 +4,8 @@
 #include "Commands.h"
 #include "LixState.h"
 
+#include <QFont>
+#include <QRect>
 #include <QWidget>
 
 #include <array>
@@ -17,6 +19,14 @@ class QPushButton;
 class QTimer;
 
 namespace lix {
+
+// Room of a prompt caption in its label: the part above the label's text box,
+// which overlaps the lower part of the label.
+QRect promptCaptionRoom(const QLabel& label, const QWidget* box);
+// Font in which a prompt caption is painted in a label of the given room: the
+// label's own font when the caption, wrapped at its blanks, fits; otherwise a
+// smaller size of it.
+QFont promptCaptionFont(const QFont& font, const QString& caption, const QSize& room);
 
 struct LixWindowOptions {
     int titleDelayMs = 4000;  // how long the title panel stays

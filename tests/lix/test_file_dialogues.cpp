@@ -4,6 +4,7 @@
 #include "DataFile.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 
 namespace lix {
 namespace {
@@ -212,6 +213,45 @@ TEST_F(FileDialogues, SiglaPrompts)
     EXPECT_TRUE(w->text(83)->text().isEmpty());
 }
 
+// A caption reads whole at every screen width: wrapped at its blanks and, when
+// it still does not fit its label, painted in a smaller size of its font.
+TEST_F(FileDialogues, PromptCaptionsReadWholeAtEveryScreenWidth)
+{
+    struct Screen { int w, h; };
+    for (const Screen sc : {Screen{1000, 750}, Screen{1280, 1024}, Screen{1920, 1080}}) {
+        SCOPED_TRACE(sc.w);
+        start(standardCommands(), sc.w);
+        w->resize(sc.w, sc.h);
+        QCoreApplication::processEvents();
+        open("albero.dat");
+        key('s');
+        enter(82);
+        type(83, "albero.data");
+        enter(83);
+        w->setLabel84Caption(
+            "   Durata richiesta eccessiva per i cuscinetti nell'arco di 360°.  Input valore minore o a vuoto per rinuncia.");
+        for (int n : {83, 84}) {
+            const QLabel* l = w->label(n);
+            const QRect room = promptCaptionRoom(*l, w->text(n));
+            EXPECT_LE(room.bottom() + l->y(), w->text(n)->y());
+            const QFont f = promptCaptionFont(l->font(), l->text(), room.size());
+            const QRectF used = QFontMetricsF(f).boundingRect(QRectF(room), Qt::AlignLeft | Qt::TextWordWrap, l->text());
+            EXPECT_LE(used.width(), room.width()) << n;
+            EXPECT_LE(used.height(), room.height()) << n;
+            EXPECT_GE(f.pointSizeF(), 0.75 * l->font().pointSizeF()) << n;  // still a size to read
+        }
+    }
+    // Wrapping alone is not always enough: then the caption gets smaller.
+    const QFont base = w->label(83)->font();
+    const QString caption = w->label(83)->text().repeated(3);
+    const QSize room = promptCaptionRoom(*w->label(83), w->text(83)).size();
+    const QFont f = promptCaptionFont(base, caption, room);
+    EXPECT_LT(f.pointSizeF(), base.pointSizeF());
+    EXPECT_LE(QFontMetricsF(f).boundingRect(QRectF(QPointF(), QSizeF(room)), Qt::AlignLeft | Qt::TextWordWrap, caption)
+                  .height(),
+              room.height());
+}
+
 TEST_F(FileDialogues, PathCheckMessages)
 {
     open("albero.dat");
@@ -220,8 +260,8 @@ TEST_F(FileDialogues, PathCheckMessages)
     type(83, "C:\\dir\\sub\\albero.data");
     enter(83);
     EXPECT_EQ(w->label(83)->text().toStdString(), std::string(kSavePromptKept) + kSuffixTooLong);
-    enter(83);  // once more each time
-    EXPECT_EQ(w->label(83)->text().toStdString(), std::string(kSavePromptKept) + kSuffixTooLong + kSuffixTooLong);
+    enter(83);  // the message already stands at the end: not again
+    EXPECT_EQ(w->label(83)->text().toStdString(), std::string(kSavePromptKept) + kSuffixTooLong);
     EXPECT_EQ(w->text(83)->text(), "C:\\dir\\sub\\albero.data");
     EXPECT_TRUE(w->text(83)->isVisible());
 
