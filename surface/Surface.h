@@ -27,6 +27,11 @@ struct UserScale {
     }
 };
 
+// Size of the device a surface is drawn on, in pixels (printer dots on paper).
+struct DeviceMetrics {
+    double widthPx = 1280, heightPx = 1024, dpi = 96;
+};
+
 struct Font {
     std::string name = "Ms Sans Serif";
     double size = 10;  // points
@@ -110,6 +115,7 @@ public:
     {
         devW_ = widthPx; devH_ = heightPx; dpi_ = dpi;
     }
+    DeviceMetrics device() const { return DeviceMetrics{devW_, devH_, dpi_}; }
 
 private:
     DrawOp makeOp(DrawOp::Kind k) const;
