@@ -517,6 +517,15 @@ void designationClick(Form& f)
     }
 }
 
+// The arrangement buttons under the heading of the bearing step.
+void askArrangement(Form& f, const char* heading)
+{
+    f.setCaption("Label32", heading);
+    f.show("Label32");
+    f.showChoiceButtons = 1;
+    sComm(f);
+}
+
 // LixMod: start of the re-entry of both bearings.
 void startReentry(Form& f)
 {
@@ -530,10 +539,7 @@ void startReentry(Form& f)
     sCuscDel(f);
     f.bearingIndex = 1;
     sCuscDel(f);
-    f.setCaption("Label32", kStartHeading);
-    f.show("Label32");
-    f.showChoiceButtons = 1;
-    sComm(f);
+    askArrangement(f, kStartHeading);
     d.arrangement = kNoArrangement;
     f.bearingReentry = 2;
 }
@@ -568,10 +574,7 @@ void sCusc(Form& f)
         } else if (f.bearingStep == 0) {
             sLabNo(f);
             f.surface.clear();
-            f.setCaption("Label32", kModHeading);
-            f.show("Label32");
-            f.showChoiceButtons = 1;
-            sComm(f);
+            askArrangement(f, kModHeading);
         } else if (f.bearingIndex > 0 && f.bearingStep > 0) {
             askC(f);
         }
@@ -582,10 +585,7 @@ void sCusc(Form& f)
         f.surface.clear();
         f.bearingIndex = 1;
         sCuscDel(f);
-        f.setCaption("Label32", kStartHeading);
-        f.show("Label32");
-        f.showChoiceButtons = 1;
-        sComm(f);
+        askArrangement(f, kStartHeading);
         f.data.arrangement = kNoArrangement;
     } else if (f.bearingStep > 0) {
         askC(f);

@@ -2,6 +2,7 @@
 // the fields of each type, the explanations after C, the clearance class,
 // plain bearings, the equal-designation shortcut and the return to S.
 #include "EntryForm.h"
+#include "BearingsFixture.h"
 #include "Form.h"
 #include "ReviewFixture.h"
 
@@ -10,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,31 +18,13 @@
 namespace lix::form {
 namespace {
 
+using bearingstest::block;
+using bearingstest::line;
 using reviewtest::click;
 using reviewtest::enter;
 using reviewtest::hasText;
 using reviewtest::surfaceLines;
 using reviewtest::textsAt;
-
-// Free-text line as surfaceLines gives it.
-std::string line(double y, double x, const std::string& text)
-{
-    char pos[64];
-    std::snprintf(pos, sizeof pos, "%g %g ", y, x);
-    return pos + ("|" + text + "|");
-}
-
-// Lines printed from y0 downwards, `step` line heights apart.
-std::vector<std::string> block(double y0, double step, const std::vector<std::string>& texts)
-{
-    std::vector<std::string> out;
-    double y = y0;
-    for (const std::string& t : texts) {
-        out.push_back(line(y, 0, t));
-        y += step * 4.5;
-    }
-    return out;
-}
 
 const std::string kHeader =
     "Carico dinamico equivalente:  Fq = X Fr + Y Fa   -   Indicazioni con riserva di controllo.";

@@ -1,17 +1,18 @@
 // Sections for the bending moments: the prompt of both programs, the list
 // parser with its verdicts and echo, the empty list and the click that reopens.
+#include "BearingsFixture.h"
 #include "Form.h"
 #include "ReviewFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace lix::form {
 namespace {
 
+using bearingstest::line;
 using reviewtest::click;
 using reviewtest::enter;
 using reviewtest::hasText;
@@ -21,13 +22,6 @@ const std::string kWrong1 = "Scritta errata, ad esempio il numero dei valori scr
 const std::string kExcess = "Una o più scritte di valori in eccesso o indebita virgola finale. Click e correggere!";
 const std::string kOutOfRange = "  -  fuori campo, correggere!";
 const std::string kTooMany = "  Massimo  6  punti !  Click e correggere";
-
-std::string line(double y, double x, const std::string& text)
-{
-    char pos[64];
-    std::snprintf(pos, sizeof pos, "%g %g ", y, x);
-    return pos + ("|" + text + "|");
-}
 
 // The sections asked in LixDati after the bearings: span 200, loading points
 // at k1 and k2.
