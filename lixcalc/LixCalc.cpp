@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -261,6 +262,16 @@ int lixCalcMain(const std::vector<std::string>& args, std::istream& in, std::ost
         status = std::max(status, kExitFile);
     }
     return status;
+}
+
+} // namespace lix::batch
+
+namespace lix::batch {
+
+int lixCalcMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    std::istringstream nothing;
+    return lixCalcMain(args, nothing, out, err);
 }
 
 } // namespace lix::batch

@@ -24,4 +24,7 @@ int runLixCalc(const Options& o, std::istream& in, std::ostream& out, std::ostre
 // failure: one line on err and status kExitFile at least.
 int lixCalcMain(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
 
+// The same with nothing on standard input.
+int lixCalcMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
 } // namespace lix::batch
