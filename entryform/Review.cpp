@@ -190,17 +190,24 @@ std::string sectionsLine(const ProjectData& d)
     return line;
 }
 
-// Command27: the senses of rotation; every torque that is not 0 changes sign.
-void invertTorques(Form& f)
+// Parameter p of every loading point changes sign where it is not 0; true when one did.
+bool invertParameter(ProjectData& d, int p)
 {
-    ProjectData& d = f.data;
     bool changed = false;
     for (int i = 1; i <= d.loadCount; ++i) {
-        if (d.param(i, 3) != 0) {
-            d.param(i, 3) = -d.param(i, 3);
+        if (d.param(i, p) != 0) {
+            d.param(i, p) = -d.param(i, p);
             changed = true;
         }
     }
+    return changed;
+}
+
+// Command27: the senses of rotation: every torque changes sign.
+void invertTorques(Form& f)
+{
+    ProjectData& d = f.data;
+    const bool changed = invertParameter(d, 3);
     sLabNo(f);
     sScalV(f);
     // The notes on the generic loads follow the first line even when it is not printed.
@@ -216,17 +223,10 @@ void invertTorques(Form& f)
     f.setFocus("Text88");
 }
 
-// Command28: the hands of the helices; every helix angle that is not 0 changes sign.
+// Command28: the hands of the helices: every helix angle changes sign.
 void invertHelices(Form& f)
 {
-    ProjectData& d = f.data;
-    bool changed = false;
-    for (int i = 1; i <= d.loadCount; ++i) {
-        if (d.param(i, 6) != 0) {
-            d.param(i, 6) = -d.param(i, 6);
-            changed = true;
-        }
-    }
+    const bool changed = invertParameter(f.data, 6);
     sLabNo(f);
     sScalV(f);
     printAt(f, kInversionY, changed ? "Gli angoli d'elica sono stati cambiati di segno." : "Non ci sono ruote elicoidali.");
