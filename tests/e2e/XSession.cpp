@@ -211,6 +211,12 @@ void XSession::enter(const QString& window, const QString& text)
     key(window, QStringLiteral("Return"));
 }
 
+void XSession::replace(const QString& window, const QString& text)
+{
+    key(window, QStringLiteral("ctrl+a"));
+    enter(window, text);
+}
+
 void XSession::click(const QPoint& p)
 {
     // One command: the move reaches the server before the press.

@@ -54,6 +54,8 @@ public:
     void click(const QPoint& p);
     // Text then Enter, the way every field of the forms is filled.
     void enter(const QString& window, const QString& text);
+    // The text of the focused box replaced (all of it selected first), then Enter.
+    void replace(const QString& window, const QString& text);
 
     // Pixel colour of the screen as "#rrggbb" (for waiting on what is shown,
     // never for checking it), and a screenshot of the whole screen.

@@ -3,12 +3,15 @@
 #include "XSession.h"
 
 #include "DataFile.h"
+#include "Engine.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -24,21 +27,18 @@ QString shotPath(const QString& name)
     return QDir(QStringLiteral(LIX_E2E_SHOTS_DIR)).filePath(name);
 }
 
-[[maybe_unused]] QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // One step of a dialogue: a click on a control of the form, or a text typed
 // into the focused box and accepted with Enter.
 struct Step {
-    enum Kind { Click, Enter } kind;
+    enum Kind { Click, Enter, Replace, Key } kind;
     std::string control;  // Click
-    QString text;         // Enter
+    QString text;         // Enter, Replace: the text; Key: the key
 };
 Step click(const std::string& control) { return {Step::Click, control, {}}; }
 Step enter(const QString& text) { return {Step::Enter, {}, text}; }
+// The box keeps a text of its own: select it and type over it.
+Step replace(const QString& text) { return {Step::Replace, {}, text}; }
+Step key(const QString& keysym) { return {Step::Key, {}, keysym}; }
 
 class EndToEnd : public ::testing::Test {
 protected:
@@ -81,10 +81,12 @@ protected:
     void run(const QString& window, const std::vector<Step>& steps)
     {
         for (const Step& s : steps) {
-            if (s.kind == Step::Click)
-                x->click(formControl(*x, s.control));
-            else
-                x->enter(window, s.text);
+            switch (s.kind) {
+            case Step::Click: x->click(formControl(*x, s.control)); break;
+            case Step::Enter: x->enter(window, s.text); break;
+            case Step::Replace: x->replace(window, s.text); break;
+            case Step::Key: x->key(window, s.text); break;
+            }
         }
     }
 
@@ -102,8 +104,24 @@ protected:
     {
         lixKey(QStringLiteral("s"));
         lixEnter(QString());  // sigla kept
-        lixEnter(name);
+        x->replace(lixWindow, name);  // the prompt offers the path of the last file
         ASSERT_TRUE(x->waitForFile(name)) << "Lix did not save " << name.toStdString();
+    }
+
+    // Opens a data file with "A" and its path prompt.
+    void openInLix(const QString& example, const QString& name)
+    {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(LIX_EXAMPLES_DIR "/") + example, x->path(name)));
+        lixKey(QStringLiteral("a"));
+        lixEnter(name);
+    }
+
+    ProjectData readSaved(const QString& name)
+    {
+        ProjectData d;
+        const ReadResult r = readDataFile(x->path(name).toStdString(), ReadMode::MainDataFile, d);
+        EXPECT_TRUE(r.ok) << name.toStdString() << ": " << r.message;
+        return d;
     }
 
     void endLix()
@@ -200,6 +218,193 @@ TEST_F(EndToEnd, NewDataSetTypedIntoLixDatiComesBackToLix)
     ASSERT_TRUE(readDataFile(x->path(QStringLiteral("ritorno.lix")).toStdString(), ReadMode::MainDataFile, saved).ok);
     expectHelicalAndBevel(saved);
     EXPECT_EQ(saved.sigla, "Prova e2e");
+    endLix();
+}
+
+// Compares a saved data file with its golden file: every item as written,
+// except the force components the calculation resolved from the gears, whose
+// last digits follow the floating-point library. A difference leaves the file
+// beside the test output for a look.
+void expectGolden(const QString& saved, const QString& golden)
+{
+    const QString goldenPath = QStringLiteral(LIX_E2E_GOLDEN_DIR "/") + golden;
+    ProjectData got;
+    ProjectData want;
+    const ReadResult rg = readDataFile(saved.toStdString(), ReadMode::MainDataFile, got);
+    const ReadResult rw = readDataFile(goldenPath.toStdString(), ReadMode::MainDataFile, want);
+    ASSERT_TRUE(rg.ok) << rg.message;
+    ASSERT_TRUE(rw.ok) << rw.message;
+    bool same = true;
+    for (int n = 1; n <= 42; ++n) {
+        const double tolerance = 1e-9 * std::max(1.0, std::fabs(want.loadComp[n]));
+        same = same && std::fabs(got.loadComp[n] - want.loadComp[n]) <= tolerance;
+        EXPECT_NEAR(got.loadComp[n], want.loadComp[n], tolerance) << "load component " << n;
+    }
+    got.loadComp = want.loadComp;
+    std::string a;
+    std::string b;
+    ASSERT_TRUE(formatDataText(got, 0, a).ok);
+    ASSERT_TRUE(formatDataText(want, 0, b).ok);
+    same = same && a == b;
+    EXPECT_EQ(a, b);
+    if (!same) {
+        QFile::remove(shotPath(golden));
+        QFile::copy(saved, shotPath(golden));
+        ADD_FAILURE() << "the saved file differs from " << golden.toStdString() << "; it is in "
+                      << shotPath(golden).toStdString();
+    }
+}
+
+TEST_F(EndToEnd, WholeDataSetFromLixDatiIsReportedAndSavedByLix)
+{
+    startLix();
+    const QString form = openChild(kLixDatiWindow, {QStringLiteral("I")});
+    ASSERT_FALSE(form.isEmpty()) << "LixDati did not open";
+
+    std::vector<Step> steps = generalData(3);
+    append(steps, helicalAndBevel());
+    append(steps, {
+        click("Command18"),
+        // A generic load with an axial component at dKa = 100.
+        click("Command5"), enter("250"), enter("0"), enter("1500"), enter("0"), enter("300"), enter("100"),
+        click("Command18"),
+        // Tapered roller bearings in O: S, then T of the same type by force.
+        click("Command6"), enter("30207"), click("Command17"),
+        enter("54200"), enter("0,5"), enter("0,4"), enter("1,6"), enter("35"), enter("13,5"),
+        click("Command18"),
+        enter("30208"), enter("63000"), enter("0,5"), enter("0,4"), enter("1,6"), enter("40"), enter("-14"),
+        click("Command18"),
+    });
+    run(form, steps);
+    x->screenshot(shotPath(QStringLiteral("lixdati-bearing-t.png")));
+    run(form, {enter("2,60,200")});
+    x->screenshot(shotPath(QStringLiteral("lixdati-sections.png")));
+    run(form, {click("Command18"), enter("Albero e2e")});
+    ASSERT_TRUE(x->waitForWindowGone(form)) << "LixDati did not end after the sigla";
+
+    // Back in Lix: Enter, a page of the report, the menu again by a click on
+    // the surface, then "Salva file" by its button.
+    lixKey(QStringLiteral("Return"));
+    ASSERT_TRUE(x->waitForNoFile(QStringLiteral("WXY"))) << "Lix did not take the data set back";
+    lixKey(QStringLiteral("v"));
+    x->screenshot(shotPath(QStringLiteral("lix-report.png")));
+    x->click(QPoint(x->width() / 2, x->height() * 9 / 10));
+    x->click(lixButton(*x, 9));
+    lixEnter(QString());
+    x->replace(lixWindow, QStringLiteral("albero.lix"));
+    ASSERT_TRUE(x->waitForFile(QStringLiteral("albero.lix")));
+
+    const ProjectData d = readSaved(QStringLiteral("albero.lix"));
+    expectHelicalAndBevel(d);
+    EXPECT_EQ(d.loadKind[3], LoadGeneric);
+    EXPECT_EQ(d.comp(3, 1), 1500);
+    EXPECT_EQ(d.comp(3, 3), 300);
+    EXPECT_EQ(d.param(3, 4), 100);
+    EXPECT_EQ(d.arrangement, ArrangementO);
+    EXPECT_EQ(d.bearingKindS, BearingTaperedRoller);
+    EXPECT_EQ(d.bearingKindT, BearingTaperedRoller);
+    EXPECT_EQ(d.obliqueBearings, 1);
+    EXPECT_EQ(d.bearingName[1], "30207");
+    EXPECT_EQ(d.bearingName[2], "30208");
+    EXPECT_EQ(d.bearing(1, 2), 54200);
+    EXPECT_EQ(d.bearing(2, 6), 14);  // c stored positive
+    EXPECT_EQ(d.sectionCount, 2);
+    EXPECT_EQ(d.sectionZ[9], 60);
+    EXPECT_EQ(d.sectionZ[10], 200);
+    EXPECT_EQ(d.sigla, "Albero e2e");
+    expectGolden(x->path(QStringLiteral("albero.lix")), QStringLiteral("gears_tapered_O.lix"));
+    endLix();
+}
+
+// Lives of both methods, as Lix computes them for its report.
+std::vector<double> lives(ProjectData d)
+{
+    CalcResults r;
+    sCalcGen(d, r);
+    return {r.slot(LhS), r.slot(LhT), r.slot(LhS, kCentresBlock), r.slot(LhT, kCentresBlock)};
+}
+
+TEST_F(EndToEnd, SensesOfRotationInvertedInLixMod)
+{
+    startLix();
+    // A spur gear alone: turned the other way round its bearings carry the same loads.
+    openInLix(QStringLiteral("older_format.lix"), QStringLiteral("ruota.lix"));
+    const QString form = openChild(kLixModWindow, {QStringLiteral("I"), QStringLiteral("1")});
+    ASSERT_FALSE(form.isEmpty()) << "LixMod did not open";
+    x->screenshot(shotPath(QStringLiteral("lixmod-overview.png")));
+    run(form, {click("Command27")});
+    x->screenshot(shotPath(QStringLiteral("lixmod-inversion.png")));
+    run(form, {key("x"), click("Command18"), enter(QString())});
+    ASSERT_TRUE(x->waitForWindowGone(form)) << "LixMod did not end after the sigla";
+
+    lixKey(QStringLiteral("Return"));
+    ASSERT_TRUE(x->waitForNoFile(QStringLiteral("WXY"))) << "Lix did not take the data set back";
+    saveFromLix(QStringLiteral("invertito.lix"));
+
+    const ProjectData before = readSaved(QStringLiteral("ruota.lix"));
+    const ProjectData after = readSaved(QStringLiteral("invertito.lix"));
+    ASSERT_EQ(after.loadCount, before.loadCount);
+    int torques = 0;
+    for (int i = 1; i <= before.loadCount; ++i) {
+        EXPECT_EQ(after.param(i, 3), -before.param(i, 3)) << "point " << i;
+        torques += before.param(i, 3) != 0;
+    }
+    EXPECT_GT(torques, 0);
+    EXPECT_EQ(after.sigla, before.sigla);
+    EXPECT_EQ(after.span, before.span);
+    EXPECT_EQ(after.bearingData[3], before.bearingData[3]);
+    const std::vector<double> l0 = lives(before);
+    const std::vector<double> l1 = lives(after);
+    ASSERT_EQ(l0.size(), l1.size());
+    EXPECT_GT(l0[0], 0);
+    EXPECT_GT(l0[1], 0);
+    for (std::size_t k = 0; k < l0.size(); ++k)
+        EXPECT_NEAR(l1[k], l0[k], 1e-9 * l0[k]) << "life " << k;
+    endLix();
+}
+
+TEST_F(EndToEnd, SpanChangedInLixModWalksTheAbscissaCheck)
+{
+    startLix();
+    openInLix(QStringLiteral("helical_bevel_tapered_O.lix"), QStringLiteral("riduttore.lix"));
+    const QString form = openChild(kLixModWindow, {QStringLiteral("I"), QStringLiteral("1")});
+    ASSERT_FALSE(form.isEmpty()) << "LixMod did not open";
+    run(form, {
+        // General data: the span from 180 to 200, speed and coaxial load as they are.
+        click("Command21"), click("Text22"), replace("200"), enter(QString()), enter(QString()),
+        click("Command18"),
+    });
+    x->screenshot(shotPath(QStringLiteral("lixmod-abscissa-check.png")));
+    run(form, {
+        // k of point 1 confirmed, k of point 2 moved; then the sections as they are.
+        enter(QString()), replace("150"), enter(QString()), click("Command18"),
+        // Back on the overview: confirmed, the sigla kept.
+        click("Command18"), enter(QString()),
+    });
+    ASSERT_TRUE(x->waitForWindowGone(form)) << "LixMod did not end after the sigla";
+
+    lixKey(QStringLiteral("Return"));
+    ASSERT_TRUE(x->waitForNoFile(QStringLiteral("WXY"))) << "Lix did not take the data set back";
+    saveFromLix(QStringLiteral("campata.lix"));
+    const ProjectData before = readSaved(QStringLiteral("riduttore.lix"));
+    ProjectData after = readSaved(QStringLiteral("campata.lix"));
+    EXPECT_EQ(after.span, 200);
+    EXPECT_EQ(after.param(1, 1), before.param(1, 1));
+    EXPECT_EQ(after.param(2, 1), 150);
+    EXPECT_EQ(after.sectionCount, before.sectionCount);
+    // Nothing else changed, but for what Lix and LixMod add on the way: the
+    // force components resolved by the calculation after the return, and the
+    // clearance class "normal" the children give a bearing read without one.
+    after.span = before.span;
+    after.param(2, 1) = before.param(2, 1);
+    after.loadComp = before.loadComp;
+    EXPECT_EQ(after.clearanceS, 2);
+    after.clearanceS = before.clearanceS;
+    after.clearanceT = before.clearanceT;
+    std::string a, b;
+    ASSERT_TRUE(formatDataText(before, 0, a).ok);
+    ASSERT_TRUE(formatDataText(after, 0, b).ok);
+    EXPECT_EQ(a, b);
     endLix();
 }
 
