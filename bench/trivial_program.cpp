@@ -1,0 +1,8 @@
+// The reference of the process benchmarks: a C++ program that starts, writes a line and ends.
+#include <iostream>
+
+int main()
+{
+    std::cout << "{}\n";
+    return 0;
+}
