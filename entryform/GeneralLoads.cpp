@@ -660,6 +660,8 @@ void sAssCar(Form& f)
     f.bearingStep = 0;
     f.bearingIndex = 0;
     f.loadIndex = 0;
+    // An item is opened without changes of its general data.
+    f.generalDataEdited = 0;
     sGeomCar(f);
     showInteger(f, "Text21", d.loadCount);
     showNumber(f, "Text22", d.span);
