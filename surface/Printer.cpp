@@ -18,9 +18,16 @@ Surface& Printer::page()
 
 void Printer::endPage()
 {
+    endPage(nullptr);
+}
+
+void Printer::endPage(const std::function<void(std::vector<DrawOp>&)>& finish)
+{
     if (!open_)
         return;
     pages_.push_back(current_.ops());
+    if (finish)
+        finish(pages_.back());
     open_ = false;
 }
 

@@ -3,6 +3,7 @@
 
 #include "Surface.h"
 
+#include <functional>
 #include <vector>
 
 namespace lix {
@@ -14,6 +15,8 @@ public:
     // Ends the page under way (one print job per page); nothing happens when
     // no page is open.
     void endPage();
+    // The same, after finish has had the last word on the drawing of the page.
+    void endPage(const std::function<void(std::vector<DrawOp>&)>& finish);
     bool hasOpenPage() const { return open_; }
     // Finished pages, in order.
     const std::vector<std::vector<DrawOp>>& pages() const { return pages_; }

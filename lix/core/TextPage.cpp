@@ -3,8 +3,10 @@
 
 #include "Numbers.h"
 #include "Results.h"
+#include "TextWidth.h"
 #include "Utf8.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -35,6 +37,69 @@ std::string greek(const std::string& c)
 
 } // namespace
 
+namespace {
+
+// Right edge of the text lines, the frame of the printed page.
+constexpr double kFrameRight = 157;
+// Room left between a text and a line or the frame to its right.
+constexpr double kClearance = 0.5;
+// Smallest size a text is set in to fit its place.
+constexpr double kSmallestSize = 1;
+
+std::string withoutTrailingBlanks(std::string s)
+{
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
+    return s;
+}
+
+} // namespace
+
+UserScale screenPageScale()
+{
+    // 190 x 125 units, y downwards, left edge moved to -17.5.
+    return UserScale{-17.5, 0, 190, 125};
+}
+
+UserScale printedPageScale()
+{
+    // A4 in millimetres, top edge moved to -10 and left edge to -30.
+    return UserScale{-30, -10, 210, 297};
+}
+
+void fitTextsToTheirPlaces(std::vector<DrawOp>& ops, const UserScale& page, const DeviceMetrics& device)
+{
+    for (DrawOp& t : ops) {
+        if (t.kind != DrawOp::Text || !(t.scale == page))
+            continue;
+        const std::string shown = withoutTrailingBlanks(t.text);
+        if (shown.empty())
+            continue;
+        const bool letter = t.font.name == "Symbol";
+        const double em = emHeight(t.font, page, device);
+        double limit = kFrameRight - kClearance;
+        for (const DrawOp& u : ops) {
+            if (&u == &t || !(u.scale == page) || u.x1 <= t.x1)
+                continue;
+            if (u.kind == DrawOp::Text && !u.text.empty() && std::fabs(u.y1 - t.y1) <= 1 && !letter)
+                limit = std::min(limit, u.x1);
+            // A vertical line across the letters of the text (not only its leading).
+            if (u.kind == DrawOp::Line && u.x1 == u.x2 && std::max(u.y1, u.y2) >= t.y1 + 0.2 * em &&
+                std::min(u.y1, u.y2) <= t.y1 + 0.9 * em)
+                limit = std::min(limit, u.x1 - kClearance);
+        }
+        const double room = limit - t.x1;
+        const double width = textWidth(t.font, shown, page, device);
+        if (width <= room || room <= 0)
+            continue;
+        Font f = t.font;
+        f.size = std::max(kSmallestSize, std::floor(t.font.size * room / width * 10) / 10);
+        while (f.size > kSmallestSize && textWidth(f, shown, page, device) > room)
+            f.size = std::max(kSmallestSize, f.size - 0.1);
+        t.font.size = f.size;
+    }
+}
+
 double shownValue(double q)
 {
     if (!std::isfinite(q))
@@ -52,14 +117,19 @@ Surface& TextPage::device()
     return st.outputDevice == 2 ? printer_.page() : screen_;
 }
 
-void TextPage::restoreTextFont()
+Font TextPage::textFont() const
 {
     if (st.outputDevice == 2)
-        printer_.page().setFont("Arial", 11, false);
-    else if (st.screenWidthPx <= 1000)
-        screen_.setFont("Ms Sans Serif", 10, false);
-    else
-        screen_.setFont("Ms Sans Serif", st.baseFontSize + 2, true);
+        return Font{"Arial", 11, false};
+    if (st.screenWidthPx <= 1000)
+        return Font{"Ms Sans Serif", 10, false};
+    return Font{"Ms Sans Serif", static_cast<double>(st.baseFontSize + 2), true};
+}
+
+void TextPage::restoreTextFont()
+{
+    const Font f = textFont();
+    device().setFont(f.name, f.size, f.bold);
 }
 
 void TextPage::sScalV()
@@ -71,8 +141,7 @@ void TextPage::sScalV()
     screen_.setLineWidth(1);
     screen_.setForeColor(kBlack);
     restoreTextFont();
-    // 190 x 125 units, y downwards, left edge moved to -17.5.
-    screen_.setScale(-17.5, 0, 172.5, 125);
+    screen_.setScale(screenPageScale());
     screen_.clear();
 }
 
@@ -88,7 +157,7 @@ void TextPage::sL0y()
             p.line(-3, 15, -3, st.printerY);
             p.line(-3, st.printerY, 157, st.printerY);
             p.line(157, st.printerY, 157, 15);
-            printer_.endPage();
+            endPrintedPage();
             st.pageBreak = 1;
             sPag();
         }
@@ -135,6 +204,7 @@ void TextPage::sSigla()
     st.siglaLine2.clear();
     if (ch.size() < 90) {
         st.siglaLine1 = data_.sigla;
+        splitSiglaByWidth();
         return;
     }
     std::size_t p = 0;  // 1-based position of the first blank at or after character 70
@@ -147,6 +217,37 @@ void TextPage::sSigla()
         (i < p ? st.siglaLine1 : st.siglaLine2) += ch[i];
 }
 
+void TextPage::splitSiglaByWidth()
+{
+    // A sigla of one line that would run past the frame: the first line ends
+    // at the last blank that keeps it inside, or, in a word too long for a
+    // line, at the last character that fits.
+    const Font font = textFont();
+    const UserScale scale = st.outputDevice == 2 ? printedPageScale() : screenPageScale();
+    const DeviceMetrics dev = device().device();
+    const double room = kFrameRight - kClearance;
+    if (textWidth(font, withoutTrailingBlanks(st.siglaLine1), scale, dev) <= room)
+        return;
+    const std::vector<std::string> ch = utf8Characters(st.siglaLine1);
+    std::size_t fits = 0;  // characters that fit on the line
+    std::string head;
+    while (fits < ch.size() && textWidth(font, withoutTrailingBlanks(head + ch[fits]), scale, dev) <= room)
+        head += ch[fits++];
+    if (fits == 0)
+        return;  // not even one character: the line is set smaller instead
+    std::size_t p = fits;
+    for (std::size_t i = fits; i > 1; --i)
+        if (ch[i - 1] == " ") {
+            p = i;
+            break;
+        }
+    std::string first, rest;
+    for (std::size_t i = 0; i < ch.size(); ++i)
+        (i < p ? first : rest) += ch[i];
+    st.siglaLine1 = first;
+    st.siglaLine2 = rest;
+}
+
 void TextPage::sPag()
 {
     st.outputDevice = 2;
@@ -154,7 +255,7 @@ void TextPage::sPag()
     sSigla();
     Surface& p = printer_.page();
     p.setFont("Arial", 11, false);
-    p.setScale(-30, -10, 180, 287);
+    p.setScale(printedPageScale());
     p.setLineWidth(2);
     st.pageNumber += 1;
 
@@ -195,6 +296,12 @@ void TextPage::sPag()
     }
     st.lineStep = 0.5;
     sL0y();
+}
+
+void TextPage::endPrintedPage()
+{
+    const DeviceMetrics dev = printer_.page().device();
+    printer_.endPage([&dev](std::vector<DrawOp>& ops) { fitTextsToTheirPlaces(ops, printedPageScale(), dev); });
 }
 
 void TextPage::print(const std::string& text)

@@ -6,6 +6,7 @@
 #include "Surface.h"
 
 #include <string>
+#include <vector>
 
 namespace lix {
 
@@ -30,6 +31,19 @@ struct OutputState {
 // calculation ends it, and the caller shows its error screen.
 double shownValue(double q);
 
+// User scales of the text pages: the screen page (x -17.5 .. 172.5, y 0 .. 125)
+// and the printed page (x -30 .. 180, y -10 .. 287, millimetres).
+UserScale screenPageScale();
+UserScale printedPageScale();
+
+// Sets every text of a text page (the ops drawn under page) that would run past
+// its place in a smaller size of its font, just small enough to fit. A text's
+// place ends where the next text of its line begins, at a vertical line drawn
+// across it, and at the right edge of the frame (x = 157). The Greek letter
+// that heads a label and the label read as one symbol: the letter's place is
+// not cut short by its label. device is the one the page is drawn on.
+void fitTextsToTheirPlaces(std::vector<DrawOp>& ops, const UserScale& page, const DeviceMetrics& device);
+
 // Line positioning on the screen page (x -17.5 .. 172.5, y 0 .. 125 downwards)
 // and on the printed page (x -30 .. 180, y -10 .. 287 downwards, millimetres).
 class TextPage {
@@ -51,7 +65,11 @@ public:
     void sDl(double q);
     // Start of a printed page with its header.
     void sPag();
-    // Splits the sigla into siglaLine1 / siglaLine2.
+    // Ends the printed page under way, its texts fitted to their places.
+    void endPrintedPage();
+    // Splits the sigla into siglaLine1 / siglaLine2: by count (90 characters or
+    // more), and a sigla of one line also where it would run past the frame in
+    // the text font of the active device.
     void sSigla();
 
     // The surface of the active device.
@@ -64,8 +82,11 @@ public:
     void printAtX(double x, const std::string& text);
     // The text font of the active device (screen font of sScalV or "Arial" 11).
     void restoreTextFont();
+    Font textFont() const;
 
 private:
+    void splitSiglaByWidth();
+
     Surface& screen_;
     Printer& printer_;
     const ProjectData& data_;

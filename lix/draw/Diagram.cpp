@@ -274,7 +274,7 @@ void sDiagrSt(LixState& st)
         p.setScale(printedDiagramScale(2, true));
         drawDiagramPrinted(st, 2);
     }
-    st.printer.endPage();
+    st.page.endPrintedPage();
     st.shell.sCommSi();
 }
 

@@ -17,7 +17,7 @@ void closePage(Writer& w)
     w.line(-3, 15, -3, y);
     w.line(-3, y, 157, y);
     w.line(157, y, 157, 15);
-    w.s.printer.endPage();
+    w.tp.endPrintedPage();
 }
 
 // Rule under the page header.

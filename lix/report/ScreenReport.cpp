@@ -256,6 +256,8 @@ void sVidT(LixState& s)
     scratch.setForeColor(s.screen.foreColor());
     scratch.setBackColor(s.screen.backColor());
     scratch.setLineWidth(s.screen.lineWidth());
+    const DeviceMetrics dev = s.screen.device();
+    scratch.setDeviceSize(dev.widthPx, dev.heightPx, dev.dpi);
     TextPage tp(scratch, s.printer, s.data);
     tp.st = s.page.st;
     Writer w(s, tp);
@@ -271,7 +273,9 @@ void sVidT(LixState& s)
         break;
     }
 
-    const std::vector<OpList> screens = splitIntoScreens(scratch.ops());
+    OpList drawn = scratch.ops();
+    fitTextsToTheirPlaces(drawn, screenPageScale(), dev);
+    const std::vector<OpList> screens = splitIntoScreens(drawn);
     const int shown = std::min<int>(screenNo, static_cast<int>(screens.size()) - 1);
     s.page.sScalV();
     replay(s.screen, screens[static_cast<std::size_t>(shown)]);

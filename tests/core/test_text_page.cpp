@@ -1,5 +1,6 @@
 // Text-page output: page breaks, sigla lines, right-aligned numbers and Greek letters, checked on the display list.
 #include "LixState.h"
+#include "TextWidth.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,51 @@ TEST_F(TextPageTest, SiglaLinePositionsOnThePageHeader)
     EXPECT_NE(findText(st.printer.page().ops(),
                        "   L I X   -   Durata cuscinetti e calcolo momenti flettenti per carichi dati"),
               nullptr);
+}
+
+// A sigla of one line that would run past the frame in the font of the page is
+// split as well: at the last blank that keeps the first line inside, or inside
+// a word too long for the line.
+TEST_F(TextPageTest, SiglaLinesSplitWhereTheyWouldRunPastTheFrame)
+{
+    struct Case {
+        std::string sigla;
+        bool split, atBlank;
+    };
+    std::string words;
+    while (words.size() < 85)
+        words += "RIDUTTORE ";
+    words.resize(85);
+    const std::vector<Case> cases = {
+        {std::string(89, 'W'), true, false},
+        {words, true, true},
+        {"Albero intermedio con pignone elicoidale e ruota conica, cuscinetti 30207", false, false},
+    };
+    const Font arial{"Arial", 11, false};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sigla);
+        st.data.sigla = c.sigla;
+        st.printer.clearPages();
+        tp.sPag();
+        const std::string& l1 = tp.st.siglaLine1;
+        const std::string& l2 = tp.st.siglaLine2;
+        EXPECT_EQ(l1 + l2, c.sigla);
+        EXPECT_EQ(!l2.empty(), c.split);
+        const Surface& page = st.printer.page();
+        EXPECT_LE(textWidth(page, arial, l1), 157.0);
+        if (c.split) {
+            // The longest first line: one more character, or one more word, would not fit.
+            const std::string more = c.atBlank ? l1 + l2.substr(0, l2.find(' ')) : l1 + l2.substr(0, 1);
+            EXPECT_GT(textWidth(page, arial, more), 156.5);
+            EXPECT_EQ(l1.back() == ' ', c.atBlank);
+            // Two lines on the header, at 18 and one line lower.
+            ASSERT_NE(findText(page.ops(), l1), nullptr);
+            ASSERT_NE(findText(page.ops(), l2), nullptr);
+            EXPECT_DOUBLE_EQ(findText(page.ops(), l1)->y1, 18);
+            EXPECT_DOUBLE_EQ(findText(page.ops(), l2)->y1, 18 + 4.3);
+        }
+        st.printer.endPage();
+    }
 }
 
 TEST_F(TextPageTest, RightAlignedNumbersLineUpOnTheLastIntegerDigit)
