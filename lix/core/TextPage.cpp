@@ -35,10 +35,6 @@ std::string greek(const std::string& c)
     return out;
 }
 
-} // namespace
-
-namespace {
-
 // Right edge of the text lines, the frame of the printed page.
 constexpr double kFrameRight = 157;
 // Room left between a text and a line or the frame to its right.
@@ -300,6 +296,8 @@ void TextPage::sPag()
 
 void TextPage::endPrintedPage()
 {
+    if (!printer_.hasOpenPage())
+        return;
     const DeviceMetrics dev = printer_.page().device();
     printer_.endPage([&dev](std::vector<DrawOp>& ops) { fitTextsToTheirPlaces(ops, printedPageScale(), dev); });
 }
