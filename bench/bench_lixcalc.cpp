@@ -172,6 +172,7 @@ void pdf(benchmark::State& state, bool oneRun)
 // Keeps the median real time of each benchmark, in seconds, for the summary.
 class Collector : public benchmark::ConsoleReporter {
 public:
+    Collector() : ConsoleReporter(::isatty(1) ? OO_Defaults : OO_Tabular) {}
     std::map<std::string, double> median;
     void ReportRuns(const std::vector<Run>& runs) override
     {
