@@ -530,7 +530,12 @@ TEST(LixCalcPdf, PrintedPagesInOneA4File)
     }
 }
 
-TEST(LixCalcPdf, FailuresLeaveNoFile)
+// A --pdf that fails leaves no file and says why in one line, with the
+// system's reason where the file cannot be written: a missing folder, a file
+// in place of a folder, a pipe, a full disk (a small file system of its own,
+// where the test may mount one), a folder that may not be written (as an
+// unprivileged user when the test runs as root).
+TEST(LixCalcPdf, FailuresSayWhyAndLeaveNoFile)
 {
     TempDir dir;
     const std::string good = kExamples + "/helical_bevel_tapered_O.lix";
@@ -549,11 +554,27 @@ TEST(LixCalcPdf, FailuresLeaveNoFile)
 
     std::ofstream(dir.file("plain")) << "x";
     ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0644), 0);
+    const std::string small = dir.file("small"), locked = dir.file("locked");
+    fs::create_directories(small);
+    fs::create_directories(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const std::string mountSmall = "mount -t tmpfs -o size=16k none \"" + small + "\"";
+    const bool canMount = std::system(("unshare -m " + mountSmall + " 2>/dev/null").c_str()) == 0;
+    const Launch fullDisk("unshare -m sh -c '" + mountSmall + " && exec \"$@\"' sh");
+    const Launch unprivileged(::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "");
+#ifdef LIXCALC_HAS_PDF
+    const bool pdf = true;
+#else
+    const bool pdf = false;
+#endif
 
     struct Case {
         std::string out, data;
         int status;
         const char* says;
+        bool possible = true;
+        Launch shell = {};
     } cases[] = {
         {dir.file("no/such/folder/x.pdf"), good, kExitFile, "No such file or directory"},
         {dir.file("plain/x.pdf"), good, kExitFile, "Not a directory"},
@@ -561,58 +582,22 @@ TEST(LixCalcPdf, FailuresLeaveNoFile)
         {dir.file("x.pdf"), dir.file("missing.lix"), kExitFile, "missing.lix"},
         {dir.file("x.pdf"), fault, kExitArithmetic, "aritmetico"},
         {dir.file("x.pdf"), tooLong, kExitArithmetic, "required life cannot be reached"},
+        {small + "/x.pdf", good, kExitFile, "No space left on device", pdf && canMount, fullDisk},
+        {locked + "/x.pdf", good, kExitFile, "Permission denied", pdf, unprivileged},
     };
     for (const Case& c : cases) {
-        const Outcome o = runProgram({"--pdf", c.out, c.data}, dir);
+        if (!c.possible) {
+            std::cerr << "not here: " << c.says << "\n";
+            continue;
+        }
+        const bool before = fs::exists(c.out);  // the pipe
+        const Outcome o = runProgram({"--pdf", c.out, c.data}, dir, c.shell);
         EXPECT_EQ(o.status, c.status) << c.out << " " << c.data << ": " << o.err;
         EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
         EXPECT_EQ(lines(o.err), 1u) << o.err;
         EXPECT_TRUE(o.out.empty());
-        EXPECT_FALSE(fs::exists(dir.file("x.pdf")));
+        EXPECT_EQ(fs::exists(c.out), before) << c.out;
         EXPECT_FALSE(fs::exists(dir.file("no")));
-    }
-}
-
-// --pdf names the system's reason when the file cannot be written: a full disk
-// (a small file system of its own, where the test may mount one) and a folder
-// that may not be written (as an unprivileged user when the test runs as root).
-TEST(LixCalcPdf, FailuresSayTheSystemsReason)
-{
-#ifndef LIXCALC_HAS_PDF
-    GTEST_SKIP() << "LixCalc built without Qt writes no PDF";
-#endif
-    TempDir dir;
-    const std::string good = kExamples + "/helical_bevel_tapered_O.lix";
-    const std::string small = dir.file("small"), locked = dir.file("locked");
-    fs::create_directories(small);
-    fs::create_directories(locked);
-    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    const bool canMount = std::system(("unshare -m mount -t tmpfs -o size=16k none \"" + small + "\" 2>/dev/null").c_str()) == 0;
-    const std::string asUser = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
-
-    struct Case {
-        const char* name;
-        bool possible;
-        Launch shell;
-        std::string out;
-        const char* says;
-    } cases[] = {
-        {"full disk", canMount,
-         {"unshare -m sh -c 'mount -t tmpfs -o size=16k none \"" + small + "\" && exec \"$@\"' sh"},
-         small + "/x.pdf", "No space left on device"},
-        {"folder not writable", true, {asUser}, locked + "/x.pdf", "Permission denied"},
-    };
-    for (const Case& c : cases) {
-        if (!c.possible) {
-            std::cerr << "skipped: " << c.name << " (no tmpfs mount here)\n";
-            continue;
-        }
-        const Outcome o = runProgram({"--pdf", c.out, good}, dir, c.shell);
-        EXPECT_EQ(o.status, kExitFile) << c.name << ": " << o.err;
-        EXPECT_NE(o.err.find(c.says), std::string::npos) << c.name << ": " << o.err;
-        EXPECT_EQ(lines(o.err), 1u) << o.err;
-        EXPECT_FALSE(fs::exists(c.out)) << c.name;
     }
 }
 
