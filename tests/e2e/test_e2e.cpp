@@ -273,11 +273,10 @@ TEST_F(EndToEnd, WholeDataSetFromLixDatiIsReportedAndSavedByLix)
         enter("54200"), enter("0,5"), enter("0,4"), enter("1,6"), enter("35"), enter("13,5"),
         click("Command18"),
         enter("30208"), enter("63000"), enter("0,5"), enter("0,4"), enter("1,6"), enter("40"), enter("-14"),
-        click("Command18"),
     });
     run(form, steps);
     x->screenshot(shotPath(QStringLiteral("lixdati-bearing-t.png")));
-    run(form, {enter("2,60,200")});
+    run(form, {click("Command18"), enter("2,60,200")});
     x->screenshot(shotPath(QStringLiteral("lixdati-sections.png")));
     run(form, {click("Command18"), enter("Albero e2e")});
     ASSERT_TRUE(x->waitForWindowGone(form)) << "LixDati did not end after the sigla";
