@@ -548,6 +548,23 @@ TEST_F(Bearings, TypeChangeClearsTheDataButKeepsTheDesignation)
     EXPECT_EQ(f.data.bearingName[1], "6208");
 }
 
+// A complete bearing whose type is then changed (or refused) has lost its data:
+// the confirmation waits until the fields of the new type are entered.
+TEST_F(Bearings, TypeChangeOfACompleteBearingHidesTheConfirmation)
+{
+    for (const char* button : {"Command13", "Command14"}) {
+        SCOPED_TRACE(button);
+        SetUp();
+        startBearing(8, "6208", 12);
+        walk({{"Text11", "30700"}, {"Text13", "19000"}, {"Text14", "40"}});
+        ASSERT_TRUE(done());
+        click(f, button);
+        EXPECT_FALSE(f.c("Command18").visible);
+        click(f, "Command18");
+        EXPECT_EQ(f.bearingIndex, 1);
+    }
+}
+
 // T entered once as a deep-groove bearing, then the arrangement changed: the
 // second T must not keep the C0 and the class of the first one.
 TEST_F(Bearings, NewTypeAfterReturnToSLeavesNoOldData)

@@ -161,6 +161,8 @@ TEST_F(ModBearings, TypeChangeWithinTheFamilyClearsOnlyThatBearing)
         EXPECT_EQ(f.data.bearing(2, s), before.bearing(2, s)) << s;
     EXPECT_EQ(f.data.clearanceT, before.clearanceT);
     EXPECT_EQ(f.focus, "Text11");
+    // The cleared bearing cannot be confirmed before its new data are in.
+    EXPECT_FALSE(f.c("Command18").visible);
     walk({{"Text11", "40000"}, {"Text12", "0,73"}, {"Text13", "0,62"}, {"Text14", "1,17"}, {"Text15", "40"}});
     click(f, "Command18");
     EXPECT_EQ(f.reviewMode, 2);
