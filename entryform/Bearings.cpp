@@ -232,6 +232,8 @@ void chooseType(Form& f, int k)
     if (f.bearingStep != k) {
         clearBearingData(f);
         hideBearingFields(f);
+        // The bearing is no longer complete: no confirmation before its new data.
+        f.hide("Command18");
     }
     if (isOblique(k)) {
         f.surface.clear();
