@@ -823,16 +823,21 @@ void bearingSConfirmed(Form& f)
     f.hide("Command18");
 }
 
+void copySIntoTOnEqualDesignation(ProjectData& d)
+{
+    if (d.bearingName[1] != d.bearingName[2])
+        return;
+    d.clearanceT = d.clearanceS;
+    d.bearingKindT = d.bearingKindS;
+    for (int s = kSlotRoller; s <= kSlotC0; ++s)
+        d.bearing(2, s) = d.bearing(1, s);
+}
+
 void bearingsClosingSteps(Form& f)
 {
     ProjectData& d = f.data;
     d.bearingsDone = 1;
-    if (d.bearingName[1] == d.bearingName[2]) {
-        d.clearanceT = d.clearanceS;
-        d.bearingKindT = d.bearingKindS;
-        for (int s = kSlotRoller; s <= kSlotC0; ++s)
-            d.bearing(2, s) = d.bearing(1, s);
-    }
+    copySIntoTOnEqualDesignation(d);
     if (d.obliqueBearings == 0) {
         d.bearing(1, kSlotShift) = 0;
         d.bearing(2, kSlotShift) = 0;

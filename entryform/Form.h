@@ -177,6 +177,8 @@ bool bearingsClick(Form& f, const std::string& control);
 // Confirmation steps of the bearings.
 void bearingSConfirmed(Form& f);   // bearing S complete: pass to bearing T
 void bearingsClosingSteps(Form& f); // derived kinds, copy on equal designations, bearingsDone
+// T given the designation of S becomes a copy of S (type, clearance class, all slots).
+void copySIntoTOnEqualDesignation(ProjectData& d);
 
 // Sections (Sections.cpp).
 void sAssMf(Form& f);

@@ -234,17 +234,6 @@ void invertHelices(Form& f)
     f.setFocus("Text88");
 }
 
-// The opened bearing T was given the designation of S: T becomes a copy of S.
-void copySIntoTOnEqualDesignation(ProjectData& d)
-{
-    if (d.bearingName[1] != d.bearingName[2])
-        return;
-    d.clearanceT = d.clearanceS;
-    d.bearingKindT = d.bearingKindS;
-    for (int s = 1; s <= 8; ++s)
-        d.bearing(2, s) = d.bearing(1, s);
-}
-
 // Confirmation of a loading point of a restarted entry that is not the last:
 // the kind buttons of the next point, none of them marked yet.
 void nextLoadPoint(Form& f)
@@ -395,6 +384,7 @@ void confirmLixMod(Form& f)
     }
     if (f.bearingReentry == 0) {
         if (f.reviewMode == 1) {
+            // The opened bearing T may have been given the designation of S.
             if (f.reviewItem == kItemBearingT)
                 copySIntoTOnEqualDesignation(d);
             sQuadro(f);
