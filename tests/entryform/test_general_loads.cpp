@@ -113,6 +113,41 @@ TEST(GeneralData, ScreenShowsTheHeadingsAndTheFourBoxes)
     EXPECT_EQ(f.focus, "Text21");
 }
 
+TEST(GeneralData, PointsAreNotAskedBeforeTheirNumberIsAccepted)
+{
+    struct Case {
+        const char* what;
+        int variableCount;
+        const char* count;  // typed into Text21 first; nullptr: nothing typed
+        int storedCount;
+        std::vector<std::string> message;
+    };
+    const std::vector<Case> cases{
+        {"number never entered", 0, nullptr, 0, {}},
+        {"number refused", 0, "7", 0, {}},
+        {"one point with variable loads", 1, "1", 1, {kOneLoadVariable}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form f = datiForm(c.variableCount);
+        if (c.count)
+            type(f, "Text21", c.count);
+        // The user clicks past the number of points and walks the other boxes.
+        click(f, "Text22");
+        typeAll(f, {{"Text22", "300"}, {"Text23", "1000"}, {"Text24", "0"}});
+        EXPECT_EQ(f.data.loadCount, c.storedCount);
+        EXPECT_EQ(f.loadIndex, 0);
+        EXPECT_FALSE(f.c("Command1").visible);
+        EXPECT_FALSE(f.c("Text27").visible);
+        EXPECT_EQ(f.focus, "Text21");
+        EXPECT_EQ(textsAt(f, 50), c.message);
+        EXPECT_DOUBLE_EQ(f.data.span, 300);
+        // A good number then leads on as usual.
+        type(f, "Text21", "2");
+        EXPECT_EQ(f.focus, "Text22");
+    }
+}
+
 TEST(GeneralData, AcceptedGeneralDataOpenTheKindChoiceOfPointOne)
 {
     Form f = atKindChoice();
