@@ -163,6 +163,12 @@ void restartLoads(Form& f, bool numberOfPoints)
 
 // ---- General data ---------------------------------------------------------------
 
+// A number of loading points that Text21 accepts and leads on from.
+bool loadCountAccepted(const ProjectData& d)
+{
+    return d.loadCount >= 1 && d.loadCount <= 6 && !(d.variableCount > 0 && d.loadCount == 1);
+}
+
 void enterLoadCount(Form& f)
 {
     ProjectData& d = f.data;
@@ -230,6 +236,16 @@ void enterCoaxialLoad(Form& f)
     }
     if (f.loadInProgress == 1) {
         walkPointAgain(f);
+        return;
+    }
+    // The boxes can be reached by a click before the number of loading points
+    // is accepted: the points are asked only after it.
+    if (!loadCountAccepted(d)) {
+        if (d.loadCount == 1) {
+            sScalV(f);
+            printAt(f, 50, kOneLoadVariable);
+        }
+        f.setFocus("Text21");
         return;
     }
     if (d.variableCount == 0) {
