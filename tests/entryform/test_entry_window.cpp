@@ -101,6 +101,14 @@ TEST_F(EntryWindowTest, ControlsSitAtTheirFractionsOfTheScreen)
     EXPECT_DOUBLE_EQ(small->widget("Label33")->font().pointSizeF(), 12);
 }
 
+TEST_F(EntryWindowTest, CaptionOfEachProgram)
+{
+    EXPECT_EQ(open(800, 600, false, Mode::LixDati)->windowTitle(),
+              QStringLiteral("     LixDati  -  Input dati del programma Lix"));
+    EXPECT_EQ(open(800, 600, false, Mode::LixMod)->windowTitle(),
+              QStringLiteral("     LixMod  -  Modifiche di dati del programma Lix"));
+}
+
 TEST_F(EntryWindowTest, WidgetsMirrorTheForm)
 {
     auto win = open(1280, 1024, false);
