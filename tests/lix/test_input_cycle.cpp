@@ -429,6 +429,8 @@ TEST_F(InputCycle, UnreadableExchangeFileLeavesAnEmptyDataSetAndSaysSo)
             f.write(content);
         }
         key(Qt::Key_Return);
+        // What the child left is not thrown away with the failed reading.
+        EXPECT_EQ(QFile::exists("WXY"), content != nullptr);
         EXPECT_EQ(st().data.variableCount, 0);
         EXPECT_EQ(st().data.dataComplete, 0);
         EXPECT_EQ(w->command(1)->text().toStdString(), "solo &Carichi fissi");
