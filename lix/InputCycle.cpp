@@ -112,11 +112,14 @@ void inputReturn(LixState& s)
     s.shell.sLabNo();
     reset();
     const ReadResult r = readDataFile(kExchangeFileName, ReadMode::MainExchangeFile, d);
+    // Cleared while the input code still stands: an exchange file that could
+    // not be read stays where the child left it.
+    if (!r)
+        reset();
     s.childStarted = false;
     s.commandCode = 0;
     s.pendingStep = 0;
     if (!r) {
-        reset();
         s.shell.setOptionCaption(false);
         s.shell.sCommSi();
         // Said rather than left to an empty menu: what was entered did not come back.
