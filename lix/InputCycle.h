@@ -46,7 +46,8 @@ void inputChoice(LixState& s, int key);
 // the child still runs, only the line kChildStillOpen is printed. Otherwise the
 // data set is read back from the exchange file (which is then deleted) and,
 // when it is complete, calculated; then the menu. A calculation fault keeps
-// the data set read back and shows the error screen.
+// the data set read back and shows the error screen. An exchange file that
+// cannot be read is left in place; the data set is then empty.
 void inputReturn(LixState& s);
 
 // Starts the child programs from the folder of the running executable, in the
