@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
@@ -170,12 +171,28 @@ QString XSession::waitForWindowNamed(const QString& pattern, int timeoutMs)
 
 bool XSession::waitForWindowGone(const QString& window, int timeoutMs)
 {
-    return waitUntil(
+    // The window goes before its program has finished ending; Lix takes the
+    // data set back only once the child process is over, so wait for that too.
+    const qint64 pid = windowPid(window);
+    const bool gone = waitUntil(
         [&] {
             const QString visible = run(QStringLiteral("xdotool"),
                                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                          QStringLiteral("--name"), QStringLiteral(".")});
             return !visible.split(QLatin1Char('\n'), Qt::SkipEmptyParts).contains(window);
+        },
+        timeoutMs);
+    if (!gone || pid <= 0)
+        return gone;
+    return waitUntil(
+        [&] {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+            if (!stat.open(QIODevice::ReadOnly))
+                return true;
+            // A process that has ended but is not reaped yet is a zombie: state Z.
+            const QByteArray line = stat.readAll();
+            const int close = line.lastIndexOf(')');
+            return close >= 0 && line.size() > close + 2 && line.at(close + 2) == 'Z';
         },
         timeoutMs);
 }
