@@ -4,6 +4,7 @@
 
 #include "QtRender.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 
 #include <exception>
 
@@ -310,6 +312,20 @@ bool EntryForm::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+int runEntryProgram(int argc, char** argv, Mode mode)
+{
+    QApplication app(argc, argv);
+    EntryForm window(mode);
+    // The form covers the whole screen by itself: without a window manager
+    // (and without a border) there is nobody to maximise it.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->geometry());
+    window.show();
+    window.activateWindow();
+    window.raise();
+    return app.exec();
 }
 
 } // namespace lix::form

@@ -22,6 +22,10 @@ struct EntryFormOptions {
     bool start = true;                    // run the program's start when first shown
 };
 
+// The whole program LixDati or LixMod: the form over the whole screen on the
+// exchange file of the working directory, until the dialogue ends it.
+int runEntryProgram(int argc, char** argv, Mode mode);
+
 class EntryForm : public QWidget {
 public:
     using Options = EntryFormOptions;

@@ -1,19 +1,7 @@
 // LixDati: entry of a new data set, field by field, exchanged with Lix through "WXY".
 #include "EntryForm.h"
 
-#include <QApplication>
-#include <QScreen>
-
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    lix::form::EntryForm window(lix::form::Mode::LixDati);
-    // The form covers the whole screen by itself: without a window manager
-    // (and without a border) there is nobody to maximise it.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window.setGeometry(screen->geometry());
-    window.show();
-    window.activateWindow();
-    window.raise();
-    return app.exec();
+    return lix::form::runEntryProgram(argc, argv, lix::form::Mode::LixDati);
 }
