@@ -118,20 +118,6 @@ bool isRoller(int kind) { return kind >= BearingCylindricalRoller && kind <= Bea
 
 std::string typeButton(int kind) { return "Command" + std::to_string(11 + kind); }
 
-// Number n of a control named prefix + n, or 0.
-int controlNumber(const std::string& name, const std::string& prefix)
-{
-    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
-        return 0;
-    int n = 0;
-    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
-        if (name[i] < '0' || name[i] > '9' || n > 1000)
-            return 0;
-        n = n * 10 + (name[i] - '0');
-    }
-    return n;
-}
-
 // Next field of the bearing: the boxes of the bearing rows may have been
 // greyed by the loads that used them before.
 void askField(Form& f, const std::string& label, const std::string& caption, const std::string& box)

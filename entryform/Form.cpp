@@ -24,19 +24,6 @@ constexpr int kSmallScreenLimit = 1271;
 // Name of the design font of the form.
 constexpr const char* kFormFont = "Ms Sans Serif";
 
-bool hasPrefixNumber(const std::string& name, const std::string& prefix, int& n)
-{
-    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
-        return false;
-    n = 0;
-    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
-        if (name[i] < '0' || name[i] > '9' || n > 1000)
-            return false;
-        n = n * 10 + (name[i] - '0');
-    }
-    return true;
-}
-
 bool inRange(int n, int lo, int hi) { return n >= lo && n <= hi; }
 
 void setFormFont(Form& f)
@@ -44,11 +31,24 @@ void setFormFont(Form& f)
     f.surface.setFont(kFormFont, f.baseFontSize, true);
 }
 
-bool isCommand(const std::string& name, int& n) { return hasPrefixNumber(name, "Command", n); }
-bool isTextBox(const std::string& name, int& n) { return hasPrefixNumber(name, "Text", n); }
-bool isLabel(const std::string& name, int& n) { return hasPrefixNumber(name, "Label", n); }
+bool isCommand(const std::string& name, int& n) { return (n = controlNumber(name, "Command")) > 0; }
+bool isTextBox(const std::string& name, int& n) { return (n = controlNumber(name, "Text")) > 0; }
+bool isLabel(const std::string& name, int& n) { return (n = controlNumber(name, "Label")) > 0; }
 
 } // namespace
+
+int controlNumber(const std::string& name, const std::string& prefix)
+{
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+        return 0;
+    int n = 0;
+    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9' || n > 1000)
+            return 0;
+        n = n * 10 + (name[i] - '0');
+    }
+    return n;
+}
 
 Form::Form(Mode m) : mode(m)
 {

@@ -117,6 +117,9 @@ struct PixelRect {
 };
 PixelRect placementPixels(const Placement& p, int w, int h);
 
+// Number n of a control named prefix + n ("Text21", "Text" gives 21), or 0.
+int controlNumber(const std::string& name, const std::string& prefix);
+
 // First display: screen metrics, font sizes, fixed captions; the surface cleared.
 void firstDisplay(Form& f, int screenWidthPx);
 

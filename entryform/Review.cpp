@@ -250,13 +250,7 @@ void nextLoadPoint(Form& f)
 
 bool reviewButtonNumber(const std::string& control, int& n)
 {
-    const std::string prefix = "Command";
-    if (control.size() != prefix.size() + 2 || control.compare(0, prefix.size(), prefix) != 0)
-        return false;
-    const char a = control[prefix.size()], b = control[prefix.size() + 1];
-    if (a < '0' || a > '9' || b < '0' || b > '9')
-        return false;
-    n = (a - '0') * 10 + (b - '0');
+    n = controlNumber(control, "Command");
     return n >= kFirstReviewButton && n <= kLastReviewButton;
 }
 
