@@ -305,11 +305,13 @@ BestResult findBestSpan(const ProjectData& d, const BestSpec& spec)
             if (l > b || (l == b && s < bestSpan))
                 bestSpan = s;
         }
-        for (const double end : {lo, hi}) {
-            const double l = smaller(at(end)), b = smaller(at(bestSpan));
-            if (l > b || (l == b && end < bestSpan))
+        // Lives are rounded to four digits, so the best value may hold over a
+        // stretch of spans; a stretch that reaches an end of the range means
+        // the best lies at that end.
+        const double bestValue = smaller(at(bestSpan));
+        for (const double end : {asInFile(spec.from), asInFile(spec.to)})
+            if (smaller(at(end)) == bestValue)
                 bestSpan = end;
-        }
         const CaseResult& r = at(bestSpan);
         m.found = true;
         m.span = bestSpan;

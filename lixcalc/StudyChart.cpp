@@ -67,14 +67,19 @@ std::vector<double> axisTicks(double lo, double hi)
         return {lo};
     const double raw = range / 7;
     const double decade = std::pow(10.0, std::floor(std::log10(raw)));
-    double step = decade;
+    double multiple = 10;
     for (const double m : {1.0, 2.0, 2.5, 5.0, 10.0})
         if (m * decade >= raw) {
-            step = m * decade;
+            multiple = m;
             break;
         }
-    for (double k = std::ceil(lo / step - 1e-9); k * step <= hi + step * 1e-9; k += 1)
-        ticks.push_back(std::fabs(k * step) < step * 1e-9 ? 0.0 : k * step);
+    // Below 1 the decade is divided by its inverse, which is exact: 3 * 5 / 100
+    // is 0.15, where 3 * 5 * 0.01 is not.
+    const double inverse = decade < 1 ? std::round(1 / decade) : 0;
+    const auto value = [&](double k) { return inverse > 0 ? k * multiple / inverse : k * multiple * decade; };
+    const double step = value(1);
+    for (double k = std::ceil(lo / step - 1e-9); value(k) <= hi + step * 1e-9; k += 1)
+        ticks.push_back(std::fabs(value(k)) < step * 1e-9 ? 0.0 : value(k));
     return ticks;
 }
 
