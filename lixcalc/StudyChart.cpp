@@ -130,18 +130,18 @@ std::vector<DrawOp> variantChartPage(const ProjectData& d, const VarySpec& spec,
     p.setFont("Arial", 11, false);
     p.printAt(-180, 475, "Studio di variante - Variant study: durate Lh, ore (lives Lh, hours) - " + name);
     p.setFont("Arial", 10, false);
-    p.printAt(-180, 450, "Curva continua: calcolo convenzionale (Continuous curve: conventional ratings)");
+    p.printAt(-180, 455, "Curva continua: calcolo convenzionale (Continuous curve: conventional ratings)");
     if (anyCentres)
-        p.printAt(-180, 430, "Curva a tratti: centri di spinta calcolati (Dashed curve: rated reaction centres)");
-    p.printAt(-180, 410, "Linea sottile: cuscinetto S - linea spessa: cuscinetto T (Thin line: bearing S, "
-                         "thick line: bearing T)");
+        p.printAt(-180, 437, "Curva a tratti: centri di spinta calcolati (Dashed curve: rated reaction centres)");
+    p.printAt(-180, 419, "Linea sottile: cuscinetto S - linea spessa: cuscinetto T");
+    p.printAt(-180, 401, "(Thin line: bearing S - thick line: bearing T)");
     std::string note;
     if (anyFault)
         note += "Valori con errore aritmetico non disegnati (values with an arithmetic fault not drawn). ";
     if (anyUnlimited)
         note += "Durate illimitate non disegnate (unlimited lives not drawn).";
     if (!note.empty())
-        p.printAt(-180, 390, note);
+        p.printAt(-180, -70, note);
     p.setFont("Arial", 11, false);
 
     // Box, vertical grid and labels of the parameter.
