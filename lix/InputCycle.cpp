@@ -3,10 +3,12 @@
 
 #include "DataFile.h"
 #include "Engine.h"
+#include "HelperDir.h"
 #include "Screens.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -162,9 +164,10 @@ ProcessLauncher::~ProcessLauncher()
 
 bool ProcessLauncher::start(const std::string& program)
 {
-    // Beside the running executable only: never through PATH or the working directory.
-    const QString path =
-        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QString::fromStdString(program));
+    // Beside the running executable, or in the helper folder of an install: never through PATH.
+    const std::string folder =
+        helperDir(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(), program);
+    const QString path = QDir(QFile::decodeName(folder.c_str())).absoluteFilePath(QString::fromStdString(program));
     const QFileInfo info(path);
     if (!info.isFile() || !info.isExecutable())
         return false;
