@@ -2,11 +2,11 @@
 #include "LixWindow.h"
 
 #include "DataFile.h"
-#include "Diagram.h"
 #include "FileNames.h"
 #include "InputCycle.h"
 #include "PrintOut.h"
-#include "Report.h"
+#include "OutputCommands.h"
+#include "ProcessLauncher.h"
 #include "QtRender.h"
 #include "Screens.h"
 
