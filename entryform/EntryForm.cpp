@@ -3,6 +3,7 @@
 #include "EntryForm.h"
 
 #include "QtRender.h"
+#include "WindowParts.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -29,22 +30,6 @@ constexpr const char* kFormFont = "Ms Sans Serif";
 constexpr const char* kKeyCatcherFont = "Times New Roman";
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-// Character code of a key press as the key catcher sees it; -1 for keys that
-// type nothing (modifiers, arrows, function keys).
-int keyCode(const QKeyEvent* e)
-{
-    switch (e->key()) {
-    case Qt::Key_Escape: return kKeyEsc;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return kKeyEnter;
-    default: break;
-    }
-    const QString t = e->text();
-    if (t.isEmpty())
-        return -1;
-    return t.at(0).unicode();
-}
 
 QString buttonStyle(const Color& c)
 {
@@ -272,10 +257,7 @@ void EntryForm::resizeEvent(QResizeEvent* event)
 
 void EntryForm::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
-    const Color bg = form_.surface.backColor();
-    p.fillRect(rect(), QColor(bg.r, bg.g, bg.b));
-    paintOps(p, form_.surface.ops(), QRectF(rect()), 1.0);
+    window::paintSurface(*this, form_.surface);
 }
 
 bool EntryForm::focusNextPrevChild(bool)
@@ -292,7 +274,7 @@ bool EntryForm::eventFilter(QObject* watched, QEvent* event)
     const std::string name = it->second;
     if (event->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(event);
-        const int code = keyCode(ke);
+        const int code = window::keyCode(ke);
         if (name == "Text88") {
             // The key catcher swallows every key; it never shows a text.
             if (code >= 0)

@@ -3,10 +3,7 @@
 
 #include "LixState.h"
 
-#include <memory>
 #include <string>
-
-class QProcess;
 
 namespace lix {
 
@@ -49,22 +46,5 @@ void inputChoice(LixState& s, int key);
 // the data set read back and shows the error screen. An exchange file that
 // cannot be read is left in place; the data set is then empty.
 void inputReturn(LixState& s);
-
-// Starts the child programs from the folder of the running executable, in the
-// current working directory, and keeps the process of the last one to tell
-// whether it still runs. A child still running when Lix ends is left running.
-class ProcessLauncher : public ChildLauncher {
-public:
-    ProcessLauncher();
-    ~ProcessLauncher() override;
-    ProcessLauncher(const ProcessLauncher&) = delete;
-    ProcessLauncher& operator=(const ProcessLauncher&) = delete;
-
-    bool start(const std::string& program) override;
-    bool running() override;
-
-private:
-    QProcess* process_ = nullptr;
-};
 
 } // namespace lix

@@ -2,13 +2,14 @@
 #include "LixWindow.h"
 
 #include "DataFile.h"
-#include "Diagram.h"
 #include "FileNames.h"
 #include "InputCycle.h"
 #include "PrintOut.h"
-#include "Report.h"
+#include "OutputCommands.h"
+#include "ProcessLauncher.h"
 #include "QtRender.h"
 #include "Screens.h"
+#include "WindowParts.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -70,22 +71,6 @@ int promptIndex(int n)
     if (n < 81 || n > 84)
         throw std::out_of_range("prompt number");
     return n - 81;
-}
-
-// Character code of a key press as the key catcher sees it; -1 for keys that
-// type nothing (modifiers, arrows, function keys).
-int keyCode(const QKeyEvent* e)
-{
-    switch (e->key()) {
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    default: break;
-    }
-    const QString t = e->text();
-    if (t.isEmpty())
-        return -1;
-    return t.at(0).unicode();
 }
 
 // Label of a prompt. Its caption keeps to the part of the label above its text
@@ -357,10 +342,7 @@ void LixWindow::resizeEvent(QResizeEvent* event)
 
 void LixWindow::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
-    const Color bg = state_.screen.backColor();
-    p.fillRect(rect(), QColor(bg.r, bg.g, bg.b));
-    paintOps(p, state_.screen.ops(), QRectF(rect()), 1.0);
+    window::paintSurface(*this, state_.screen);
 }
 
 void LixWindow::mousePressEvent(QMouseEvent* event)
@@ -375,7 +357,7 @@ void LixWindow::mousePressEvent(QMouseEvent* event)
 bool LixWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == text88_ && event->type() == QEvent::KeyPress) {
-        const int code = keyCode(static_cast<QKeyEvent*>(event));
+        const int code = window::keyCode(static_cast<QKeyEvent*>(event));
         if (code < 0)
             return false;
         guarded([this, code] { keyText88(code); });

@@ -3,6 +3,7 @@
 
 #include "DataFile.h"
 #include "InputCycle.h"
+#include "ProcessLauncher.h"
 #include "Screens.h"
 
 #include <QFile>

@@ -1,6 +1,8 @@
 // The Lix window driven like a user: start-up, menu rules, keys, clicks, dispatcher, error screen, help page, printing.
 #include "WindowFixture.h"
 
+#include "DataFile.h"
+#include "OutputCommands.h"
 #include "Results.h"
 #include "Screens.h"
 
@@ -558,6 +560,30 @@ TEST_F(Window, PrintingWritesAPdfAndSaysWhere)
     EXPECT_TRUE(menuShown());
     EXPECT_EQ(st().page.st.pageNumber, 2);
     EXPECT_TRUE(st().printer.pages().empty());
+}
+
+// "P" calculates once and prints from those results.
+TEST_F(Window, PrintCalculatesOnce)
+{
+    int calculations = 0;
+    Commands c = standardCommands();
+    c.calculate = [&calculations](LixState& s) {
+        ++calculations;
+        calculateData(s);
+    };
+    start(c);
+    ASSERT_TRUE(readDataFile(LIX_EXAMPLES_DIR "/generic_deep_groove.lix", ReadMode::MainDataFile, st().data));
+    st().data.dataComplete = 1;
+    const int before = calculations;
+    key('P');
+    EXPECT_EQ(calculations - before, 1);
+    const QStringList pdfs = QDir(".").entryList({"*.pdf"});
+    ASSERT_EQ(pdfs.size(), 1);
+    QFile f(pdfs.front());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("/Count 2"));
+    // The moments of the three sections stood in the results before the pages were drawn.
+    EXPECT_EQ(st().results.sections.size(), 3u);
 }
 
 } // namespace

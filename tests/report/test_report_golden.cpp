@@ -1,5 +1,5 @@
 // Whole report pages as text, compared with reviewed golden files kept beside this test.
-#include "Report.h"
+#include "OutputCommands.h"
 #include "ReportFixtures.h"
 #include "ReportText.h"
 
@@ -68,7 +68,8 @@ TEST(ReportGolden, ScreenReportOfEveryDataSet)
         HeadlessShell shell;
         LixState s(shell);
         s.data = set.make();
-        expectGolden(set.name, screenReportText(s));
+        calculateData(s);
+        expectGolden(set.name, screenReportText(s.data, s.results));
     }
 }
 
@@ -79,6 +80,7 @@ TEST(ReportGolden, PrintedReportOfEveryDataSet)
         LixState s(shell);
         s.data = set.make();
         s.page.st.pageNumber = 0;
+        calculateData(s);
         sStT(s);
         expectGolden("print_" + set.name, printedText(s));
     }

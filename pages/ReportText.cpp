@@ -53,37 +53,31 @@ std::vector<std::string> displayListText(const std::vector<DrawOp>& ops)
     return lines;
 }
 
-std::string screenReportText(LixState& s)
+std::string screenReportText(const ProjectData& d, const CalcResults& r)
 {
+    Surface screen;
+    Printer printer;
+    TextPage page(screen, printer, d);
     std::string out;
-    s.commandCode = 86;
-    s.reportPage = 0;
-    s.shell.sLabNo();
+    int reportPage = 0;
     // A report has at most a handful of screens; the bound only guards the loop.
     for (int n = 0; n < 100; ++n) {
-        s.shell.sCommNo();
-        s.screen.clear();
-        sVidT(s);
         if (n > 0)
             out += "\f\n";
-        std::vector<std::string> lines = displayListText(s.screen.ops());
-        const std::string caption = s.shell.label84Caption();
-        if (lines.empty() && !caption.empty())
-            lines.push_back(caption);  // the required-life prompt
-        for (const std::string& l : lines)
-            out += l + "\n";
-        if (s.commandCode == 0 || !caption.empty())
+        if (reportPosition(reportPage).page == 4 && d.variableCount != 0 && d.tableState < 0) {
+            // The required-life prompt, on a clean screen.
+            out += std::string(kLifeTooHighCaption) + "\n";
             break;
+        }
+        screen.clear();
+        const ReportScreen shown = drawReportScreen(d, r, page, reportPage);
+        for (const std::string& l : displayListText(screen.ops()))
+            out += l + "\n";
+        if (shown.next == 0 || shown.offerLifeChange)
+            break;
+        reportPage = shown.next;
     }
     return out;
-}
-
-std::string screenReportText(const ProjectData& data)
-{
-    HeadlessShell shell;
-    LixState s(shell);
-    s.data = data;
-    return screenReportText(s);
 }
 
 } // namespace lix

@@ -1,5 +1,6 @@
 // Text-page output: page breaks, sigla lines, right-aligned numbers and Greek letters, checked on the display list.
-#include "LixState.h"
+#include "ProjectData.h"
+#include "TextPage.h"
 #include "TextWidth.h"
 
 #include <gtest/gtest.h>
@@ -36,10 +37,17 @@ bool hasLine(const std::vector<DrawOp>& ops, double x1, double y1, double x2, do
     return false;
 }
 
+// A data set with its screen, printer and text page.
+struct PageSet {
+    ProjectData data;
+    Surface screen;
+    Printer printer;
+    TextPage page{screen, printer, data};
+};
+
 class TextPageTest : public ::testing::Test {
 protected:
-    HeadlessShell shell;
-    LixState st{shell};
+    PageSet st;
     TextPage& tp = st.page;
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "LixState.h"
+#include "Report.h"
 
 #include <string>
 
@@ -19,8 +20,7 @@ inline constexpr const char* kDataActive =
 inline constexpr const char* kDataSaved = "I dati sono stati archiviati nel file voluto.";
 inline constexpr const char* kBadFileName = "   Nome file errato !";
 inline constexpr const char* kBadPath = "   Percorso errato !";
-inline constexpr const char* kRequiredLifeTooHigh =
-    "   Durata richiesta eccessiva per i cuscinetti nell'arco di 360°.  Input valore minore o a vuoto per rinuncia.";
+inline constexpr const char* kRequiredLifeTooHigh = kLifeTooHighCaption;
 } // namespace msg
 
 // Title panel of the start-up: frame, blue box and its yellow outline and rule,

@@ -1,11 +1,11 @@
 // Report content written once for both devices: the blocks shared by the screen pages and the printed pages.
 #include "ReportContent.h"
 
-#include "Engine.h"
 #include "Numbers.h"
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <string>
 
 namespace lix::report {
@@ -88,7 +88,7 @@ constexpr const char* kCentresReference = "- calcolo alternativo - Lix own metho
 
 void generalData(Writer& w, double firstStep)
 {
-    const ProjectData& d = w.s.data;
+    const ProjectData& d = w.d;
     w.step(firstStep);
     w.at(0, "Albero isostatico - Isostatic shaft.    Unità di misura - Unit system:  mm , N , Nm , DEG");
     w.step(1);
@@ -101,14 +101,14 @@ void generalData(Writer& w, double firstStep)
 
 void loadHeading(Writer& w)
 {
-    w.at(0, w.s.data.variableCount != 0
+    w.at(0, w.d.variableCount != 0
                 ? "PUNTI CARICHI E DURATA RICHIESTA - LOADING POINTS AND REQUIRED LIFE"
                 : "PUNTI CARICHI - LOADING POINTS");
 }
 
 void loadBlock(Writer& w, int i)
 {
-    const ProjectData& d = w.s.data;
+    const ProjectData& d = w.d;
     const int kind = d.loadKind[i];
     w.step(1.5);
     w.at(0, "#" + std::to_string(i) + loadKindText(kind));
@@ -156,7 +156,7 @@ void requiredLifeLine(Writer& w)
 {
     w.step(1.5);
     // The required life is shown as entered, without rounding.
-    w.at(0, "Durata minima richiesta, ore (minimum required life, hours): " + fmtRaw(w.s.data.requiredLife));
+    w.at(0, "Durata minima richiesta, ore (minimum required life, hours): " + fmtRaw(w.d.requiredLife));
 }
 
 // ---- Bearings ---------------------------------------------------------------------
@@ -172,7 +172,7 @@ void plainBearingHeading(Writer& w)
 
 void plainBearingLoads(Writer& w)
 {
-    const CalcResults& r = w.s.results;
+    const CalcResults& r = w.r;
     w.at(0, "CARICHI SUI CUSCINETTI - LOADS ON BEARINGS");
     w.step(1.5);
     w.at(0, "FrS =" + fmtS4(r.slot(FrS)));
@@ -183,7 +183,7 @@ void plainBearingLoads(Writer& w)
 
 void rollingBearingData(Writer& w)
 {
-    const ProjectData& d = w.s.data;
+    const ProjectData& d = w.d;
     w.at(0, "DATI DEI CUSCINETTI - BEARING DATA:");
     w.step(1.5);
     w.at(0, d.arrangementText);
@@ -228,7 +228,7 @@ void rollingBearingData(Writer& w)
 
 void axialThrust(Writer& w)
 {
-    const double F = w.s.results.totalAxialLoad;
+    const double F = w.r.totalAxialLoad;
     if (F == 0) {
         w.at(0, "Spinta assiale - Axial load :  Fa = 0");
         return;
@@ -249,8 +249,8 @@ namespace {
 // reaction centres, in their column (x 80 and 118).
 void bearingResultRows(Writer& w, int b)
 {
-    const ProjectData& d = w.s.data;
-    const CalcResults& r = w.s.results;
+    const ProjectData& d = w.d;
+    const CalcResults& r = w.r;
     const bool two = r.reactionCentresComputed == 1;
     const std::string B = letter(b);
     const int o = b - 1;  // S and T slots are neighbours
@@ -302,8 +302,8 @@ void bearingResultRows(Writer& w, int b)
 
 void fixedResults(Writer& w)
 {
-    const ProjectData& d = w.s.data;
-    const CalcResults& r = w.s.results;
+    const ProjectData& d = w.d;
+    const CalcResults& r = w.r;
     const bool two = r.reactionCentresComputed == 1;
 
     w.step(1.5);
@@ -395,8 +395,8 @@ void momentRows(Writer& w, double z, const SideMoments& conv, const SideMoments&
 
 void bendingMoments(Writer& w)
 {
-    const ProjectData& d = w.s.data;
-    CalcResults& r = w.s.results;
+    const ProjectData& d = w.d;
+    const CalcResults& r = w.r;
     const bool two = r.reactionCentresComputed == 1;
 
     w.fontSize(10, 11);
@@ -413,23 +413,24 @@ void bendingMoments(Writer& w)
     }
 
     for (int sec = 1; sec <= d.sectionCount && sec <= 6; ++sec) {
-        const double z = d.sectionZ[8 + sec];
-        sCalcMf(d, r, z, kConventionalBlock, kConventionalComp);
-        if (r.sectionStatus == SectionOutOfField) {
+        if (static_cast<std::size_t>(sec) > r.sections.size()) {
+            if (r.momentFault)
+                std::rethrow_exception(r.momentFault);
+            break;
+        }
+        const SectionMoments& m = r.sections[static_cast<std::size_t>(sec - 1)];
+        const double z = m.z;
+        if (m.conventionalStatus == SectionOutOfField) {
             w.step(1.5);
             w.at(0, "z =" + fmtRaw(z) + ": fuori campo -");
             continue;
         }
-        for (int k = kCentresComp + 1; k <= kCentresComp + 4; ++k)
-            r.moment[k] = 0;
-        if (two)
-            sCalcMf(d, r, z, kCentresBlock, kCentresComp);
-        const bool centresOut = r.sectionStatus == SectionOutOfFieldCentres;
+        const bool centresOut = m.status == SectionOutOfFieldCentres;
 
         auto side = [&](int k, int xzSlot, int yzSlot) {
-            return SideMoments{r.moment[k + xzSlot] / 1000, r.moment[k + yzSlot] / 1000};
+            return SideMoments{m.moment[k + xzSlot] / 1000, m.moment[k + yzSlot] / 1000};
         };
-        if (r.moment[kConventionalComp + MfxzLeft] != 0 || r.moment[kConventionalComp + MfyzLeft] != 0) {
+        if (m.moment[kConventionalComp + MfxzLeft] != 0 || m.moment[kConventionalComp + MfyzLeft] != 0) {
             // A section at a loading point with a concentrated moment: both sides.
             w.step(1.5);
             w.fontSize(8, 9);
@@ -452,7 +453,7 @@ void bendingMoments(Writer& w)
 
 void variableTables(Writer& w, double topY)
 {
-    const ProjectData& d = w.s.data;
+    const ProjectData& d = w.d;
     const bool paper = w.paper();
 
     w.at(0, d.baseRotation == 1 ? "     Senso di rotazione base (sinistro)" : "     Senso di rotazione base (destro)");

@@ -1,9 +1,9 @@
 // The dimensioned shaft schema: side view with bearings and loading points, cross-section with the load angles.
 #pragma once
 
-#include "LixState.h"
 #include "ProjectData.h"
 #include "Surface.h"
+#include "TextPage.h"
 
 #include <string>
 #include <vector>
@@ -57,12 +57,11 @@ UserScale printerSchemaScale();
 // Draws the figure on s in the scale already set.
 void drawSchema(Surface& s, const ProjectData& d, const SchemaStyle& style);
 
-// Command "M": hides the menu, draws the schema on the screen, reportPage := 1.
-void sSchVid(LixState& st);
+// The schema on the screen page: clears the screen, device 1, screen scale and style.
+void showSchema(const ProjectData& d, TextPage& page);
 
-// Print command, first step: draws the schema on the printed page under way
-// (a fresh page; the printed report then starts the same page with its header).
-// The caller resets pageNumber before and calls the printed report after.
-void sSchSt(LixState& st);
+// The schema on the printed page under way (a fresh page; the printed report
+// then starts the same page with its header, printReport).
+void printSchema(const ProjectData& d, TextPage& page);
 
 } // namespace lix

@@ -1,6 +1,7 @@
 // The calculation engine: load resolution, bearing loads, lives, moments and the 360-degree sweep.
 #pragma once
 
+#include "Polar.h"
 #include "ProjectData.h"
 #include "Results.h"
 
@@ -35,8 +36,16 @@ void sCalcGen(ProjectData& d, CalcResults& r);
 // overflows.
 void sCalcMf(const ProjectData& d, CalcResults& r, double z, int B, int k);
 
-// Polar conversion: magnitude and direction in degrees, direction in [-90, 270).
-// Throws ArithmeticFault for a non-finite operand.
-void sPolDeg(double x, double y, double& magnitude, double& direction);
+// The moments at abscissa z by both methods, on the results of a general
+// calculation: the conventional block, then, with the reaction centres
+// computed and the section in field, their block. Throws ArithmeticFault if a
+// moment overflows.
+SectionMoments sectionMoments(const ProjectData& d, const CalcResults& r, double z);
+
+// What a command computes before its output: the general calculation, then
+// the moments at every section into r.sections. Throws as sCalcGen; a moment
+// that overflows does not end it (r.momentFault, see CalcResults).
+void calculate(ProjectData& d, CalcResults& r);
+
 
 } // namespace lix

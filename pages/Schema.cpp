@@ -226,25 +226,25 @@ void drawSchema(Surface& s, const ProjectData& d, const SchemaStyle& st)
         s.printAt(kCx + j * m, 0, generalText(order[j - 1].point));
 }
 
-void sSchVid(LixState& st)
+void showSchema(const ProjectData& d, TextPage& page)
 {
-    st.shell.sCommNo();
-    st.screen.clear();
-    st.page.st.outputDevice = 1;
-    st.screen.setScale(screenSchemaScale());
-    drawSchema(st.screen, st.data, screenSchemaStyle(st.page.st.screenWidthPx, st.page.st.baseFontSize));
-    st.reportPage = 1;
+    Surface& screen = page.screen();
+    screen.clear();
+    page.st.outputDevice = 1;
+    screen.setScale(screenSchemaScale());
+    drawSchema(screen, d, screenSchemaStyle(page.st.screenWidthPx, page.st.baseFontSize));
 }
 
-void sSchSt(LixState& st)
+void printSchema(const ProjectData& d, TextPage& page)
 {
     // A page left open by an interrupted print must not carry over.
-    if (st.printer.hasOpenPage())
-        st.printer.page().clear();
-    st.page.st.outputDevice = 2;
-    Surface& p = st.printer.page();
+    Printer& printer = page.printer();
+    if (printer.hasOpenPage())
+        printer.page().clear();
+    page.st.outputDevice = 2;
+    Surface& p = printer.page();
     p.setScale(printerSchemaScale());
-    drawSchema(p, st.data, printerSchemaStyle());
+    drawSchema(p, d, printerSchemaStyle());
 }
 
 } // namespace lix

@@ -1,20 +1,13 @@
 // The screen report: one page per key press, continuation of long pages, and the required-life prompt.
 #include "Report.h"
 
-#include "Engine.h"
-#include "Numbers.h"
 #include "ReportContent.h"
-#include "Screens.h"
 
 #include <algorithm>
 #include <limits>
 #include <vector>
 
 namespace lix {
-
-const char* const kLifeTooHighCaption = msg::kRequiredLifeTooHigh;
-const char* const kLifeChangeCaption =
-    "   Input la durata minima richiesta se volete cambiarla. Altrimenti Invio a vuoto.";
 
 namespace {
 
@@ -33,7 +26,7 @@ constexpr const char* kContinuationMark = "  (seguito)";
 // Page 1: title, sigla, general data and loading points 1 to 3.
 void drawFirstPage(Writer& w)
 {
-    const ProjectData& d = w.s.data;
+    const ProjectData& d = w.d;
     TextPage& tp = w.tp;
     tp.sScalV();
     Surface& scr = w.dev();
@@ -70,7 +63,7 @@ void drawFirstPage(Writer& w)
 // Page 2: loading points 4 to loadCount.
 void drawSecondPage(Writer& w)
 {
-    const ProjectData& d = w.s.data;
+    const ProjectData& d = w.d;
     w.tp.sScalV();
     w.setY(15);
     w.step(0);
@@ -84,7 +77,7 @@ void drawSecondPage(Writer& w)
 // Page 3: bearing data and, with fixed loads, the results.
 void drawBearingPage(Writer& w)
 {
-    const ProjectData& d = w.s.data;
+    const ProjectData& d = w.d;
     w.tp.sScalV();
     if (d.arrangement == ArrangementPlain) {
         w.setY(15);
@@ -220,48 +213,40 @@ void replay(Surface& target, const OpList& ops)
     }
 }
 
-void endReport(LixState& s)
-{
-    s.commandCode = 0;
-    s.reportPage = 0;
-}
-
 } // namespace
 
-void sVidT(LixState& s)
+ReportPosition reportPosition(int reportPage)
 {
-    int page = 1, screenNo = 0;
-    if (s.reportPage >= 2 && s.reportPage <= 4) {
-        page = s.reportPage;
-    } else if (s.reportPage > kContinuationBase) {
-        const int p = s.reportPage / kContinuationBase, n = s.reportPage % kContinuationBase;
+    ReportPosition at;
+    if (reportPage >= 2 && reportPage <= 4) {
+        at.page = reportPage;
+    } else if (reportPage > kContinuationBase) {
+        const int p = reportPage / kContinuationBase, n = reportPage % kContinuationBase;
         if (p >= 1 && p <= 4 && n >= 1) {
-            page = p;
-            screenNo = n;
+            at.page = p;
+            at.screen = n;
         }
     }
-    const ProjectData& d = s.data;
+    return at;
+}
+
+ReportScreen drawReportScreen(const ProjectData& d, const CalcResults& r, TextPage& page, int reportPage)
+{
+    const ReportPosition at = reportPosition(reportPage);
     const bool variable = d.variableCount != 0;
 
-    if (page == 4 && variable && d.tableState < 0) {
-        // The required life cannot be met at every angle: ask for another one.
-        showRequiredLifePrompt(s);
-        return;
-    }
-    if (page == 1 && screenNo == 0)
-        sCalcGen(s.data, s.results);
-
     // The page is drawn in full on a scratch surface, then shown one screen at a time.
+    Surface& screen = page.screen();
     Surface scratch;
-    scratch.setForeColor(s.screen.foreColor());
-    scratch.setBackColor(s.screen.backColor());
-    scratch.setLineWidth(s.screen.lineWidth());
-    const DeviceMetrics dev = s.screen.device();
+    scratch.setForeColor(screen.foreColor());
+    scratch.setBackColor(screen.backColor());
+    scratch.setLineWidth(screen.lineWidth());
+    const DeviceMetrics dev = screen.device();
     scratch.setDeviceSize(dev.widthPx, dev.heightPx, dev.dpi);
-    TextPage tp(scratch, s.printer, s.data);
-    tp.st = s.page.st;
-    Writer w(s, tp);
-    switch (page) {
+    TextPage tp(scratch, page.printer(), d);
+    tp.st = page.st;
+    Writer w(d, r, tp);
+    switch (at.page) {
     case 1: drawFirstPage(w); break;
     case 2: drawSecondPage(w); break;
     case 3: drawBearingPage(w); break;
@@ -276,66 +261,38 @@ void sVidT(LixState& s)
     OpList drawn = scratch.ops();
     fitTextsToTheirPlaces(drawn, screenPageScale(), dev);
     const std::vector<OpList> screens = splitIntoScreens(drawn);
-    const int shown = std::min<int>(screenNo, static_cast<int>(screens.size()) - 1);
-    s.page.sScalV();
-    replay(s.screen, screens[static_cast<std::size_t>(shown)]);
-    s.screen.setScale(scratch.scale());
-    s.screen.setFont(scratch.font().name, scratch.font().size, scratch.font().bold);
-    s.page.st = tp.st;
+    const int shown = std::min<int>(at.screen, static_cast<int>(screens.size()) - 1);
+    page.sScalV();
+    replay(screen, screens[static_cast<std::size_t>(shown)]);
+    screen.setScale(scratch.scale());
+    screen.setFont(scratch.font().name, scratch.font().size, scratch.font().bold);
+    page.st = tp.st;
 
+    ReportScreen next;
     if (shown + 1 < static_cast<int>(screens.size())) {
-        s.reportPage = kContinuationBase * page + shown + 1;
-        return;
+        next.next = kContinuationBase * at.page + shown + 1;
+        return next;
     }
-    switch (page) {
+    switch (at.page) {
     case 1:
-        s.reportPage = d.loadCount > 3 ? 2 : 3;
+        next.next = d.loadCount > 3 ? 2 : 3;
         break;
     case 2:
-        s.reportPage = 3;
+        next.next = 3;
         break;
     case 3:
         if (variable || d.sectionCount > 0)
-            s.reportPage = 4;
-        else
-            endReport(s);
+            next.next = 4;
         break;
     default:
         if (variable) {
             // The next key opens the prompt for another required life.
-            s.reportPage = 4;
-            s.shell.setLabel84Caption(kLifeChangeCaption);
-        } else {
-            endReport(s);
+            next.next = 4;
+            next.offerLifeChange = true;
         }
         break;
     }
-}
-
-void showRequiredLifePrompt(LixState& s)
-{
-    s.screen.clear();
-    s.shell.setLabel84Caption(kLifeTooHighCaption);
-    s.shell.showRequiredLifePrompt();
-}
-
-void requiredLifeEnter(LixState& s, const std::string& text)
-{
-    // The prompt reads "." as the decimal point: a comma ends the number.
-    std::string number = text.substr(0, text.find(','));
-    const double life = fp(number);
-    try {
-        if (life > 0.1) {
-            s.data.requiredLife = life;
-            s.data.tableState = 2;
-            sCalcGen(s.data, s.results);
-        }
-    } catch (...) {
-        endReport(s);
-        throw;
-    }
-    endReport(s);
-    s.shell.sCommSi();
+    return next;
 }
 
 } // namespace lix

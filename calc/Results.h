@@ -4,8 +4,10 @@
 #include "IndexedArray.h"
 #include "ProjectData.h"
 
+#include <exception>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace lix {
 
@@ -32,6 +34,19 @@ enum SectionStatus : int { SectionInField = 0, SectionOutOfField = 1, SectionOut
 // Slots of the moment results, four per block (component offset k = 0 or 4).
 enum MomentSlot : int { MfxzLeft = 1, MfyzLeft = 2, Mfxz = 3, Mfyz = 4 };
 
+// The moments at one section by both methods, as the moment page shows them.
+struct SectionMoments {
+    double z = 0;
+    // Status of the conventional block: SectionOutOfField leaves every moment 0.
+    Integer conventionalStatus = SectionInField;
+    // Status after the reaction-centre block (SectionOutOfFieldCentres: that
+    // block is out of field); the conventional status when it was not computed.
+    Integer status = SectionInField;
+    // Slot k + MomentSlot, N·mm: k = kConventionalComp, and kCentresComp when
+    // the reaction centres were computed and the section is in field (0 otherwise).
+    IndexedArray<double, 1, 8> moment;
+};
+
 struct CalcResults {
     IndexedArray<double, 1, 38> resultSet;  // ResultSet
     double totalAxialLoad = 0;
@@ -45,6 +60,13 @@ struct CalcResults {
     // Moment results of the last sCalcMf call: slot k + MomentSlot, N·mm.
     IndexedArray<double, 1, 8> moment;
     Integer sectionStatus = 0;
+
+    // The moments at every section (sections 1 .. sectionCount, at most 6) of
+    // the last calculation. A moment that overflowed ended the list there:
+    // momentFault then holds that ArithmeticFault, for the outputs that show
+    // the moments to report when they come to them.
+    std::vector<SectionMoments> sections;
+    std::exception_ptr momentFault;
 
     double& slot(int s, int block = kConventionalBlock) { return resultSet[s + block]; }
     double slot(int s, int block = kConventionalBlock) const { return resultSet[s + block]; }

@@ -1,7 +1,8 @@
 // Report content written once for both devices: the blocks shared by the screen pages and the printed pages.
 #pragma once
 
-#include "LixState.h"
+#include "ProjectData.h"
+#include "Results.h"
 #include "TextPage.h"
 
 #include <string>
@@ -19,12 +20,14 @@ std::string fmtS4(double q);
 std::string fmtS5(double q);
 std::string fmtRaw(double q);
 
-// Line positioning on the active device of a text page (screen or paper).
+// Line positioning on the active device of a text page (screen or paper), for
+// the report of a data set and the results of its calculation.
 class Writer {
 public:
-    Writer(LixState& s, TextPage& tp) : s(s), tp(tp) {}
+    Writer(const ProjectData& d, const CalcResults& r, TextPage& tp) : d(d), r(r), tp(tp) {}
 
-    LixState& s;
+    const ProjectData& d;
+    const CalcResults& r;
     TextPage& tp;
 
     bool paper() const { return tp.st.outputDevice == 2; }
@@ -68,7 +71,9 @@ void rollingBearingData(Writer& w);
 void fixedResults(Writer& w);
 // Axial thrust on the shaft (first line at the current line).
 void axialThrust(Writer& w);
-// Bending moments: headings and every section (headings start at the current line).
+// Bending moments: headings and every section of r.sections (headings start at
+// the current line). A moment fault of the calculation (r.momentFault) is
+// thrown where its section would stand.
 void bendingMoments(Writer& w);
 // Variable-load tables, both senses of rotation, starting at the current line;
 // the line between the halves runs from topY down.

@@ -1,7 +1,6 @@
 // The printed report: general data and loading points on page 1 under the schema, bearings and results after.
 #include "Report.h"
 
-#include "Engine.h"
 #include "ReportContent.h"
 
 namespace lix {
@@ -29,16 +28,12 @@ void headerRule(Writer& w)
 
 } // namespace
 
-void sStT(LixState& s)
+void printReport(const ProjectData& d, const CalcResults& r, TextPage& tp)
 {
-    const ProjectData& d = s.data;
-    TextPage& tp = s.page;
-    Writer w(s, tp);
+    Writer w(d, r, tp);
 
     // Page 1: header, general data, the band of the schema, the loading points.
-    s.shell.sCommSi();
     tp.sPag();
-    sCalcGen(s.data, s.results);
     tp.st.printerY = 31;
     report::generalData(w, 0);
     headerRule(w);

@@ -1,7 +1,7 @@
 // Arrowheads, arrows and dash-dot lines shared by the shaft schema and the load diagrams.
 #include "DrawPrimitives.h"
 
-#include "Engine.h"
+#include "Polar.h"
 #include "Numbers.h"
 
 namespace lix {

@@ -912,4 +912,37 @@ void sCalcMf(const ProjectData& d, CalcResults& r, double z, int B, int k)
     commit();
 }
 
+SectionMoments sectionMoments(const ProjectData& d, const CalcResults& r, double z)
+{
+    CalcResults work;
+    work.resultSet = r.resultSet;
+    work.reactionComp = r.reactionComp;
+    SectionMoments out;
+    out.z = z;
+    sCalcMf(d, work, z, kConventionalBlock, kConventionalComp);
+    out.conventionalStatus = out.status = work.sectionStatus;
+    if (out.conventionalStatus != SectionOutOfField && r.reactionCentresComputed == 1) {
+        sCalcMf(d, work, z, kCentresBlock, kCentresComp);
+        out.status = work.sectionStatus;
+    }
+    out.moment = work.moment;
+    return out;
+}
+
+void calculate(ProjectData& d, CalcResults& r)
+{
+    sCalcGen(d, r);
+    r.sections.clear();
+    r.momentFault = nullptr;
+    const int count = std::clamp<int>(d.sectionCount, 0, 6);
+    for (int sec = 1; sec <= count; ++sec) {
+        try {
+            r.sections.push_back(sectionMoments(d, r, d.sectionZ[8 + sec]));
+        } catch (const ArithmeticFault&) {
+            r.momentFault = std::current_exception();
+            break;
+        }
+    }
+}
+
 } // namespace lix

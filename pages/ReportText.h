@@ -1,7 +1,8 @@
 // Plain-text form of screen pages, and the whole screen report as text for the batch command.
 #pragma once
 
-#include "LixState.h"
+#include "ProjectData.h"
+#include "Results.h"
 #include "Surface.h"
 
 #include <string>
@@ -20,15 +21,11 @@ constexpr double kTextColumnWidth = 1.9;
 // follows it directly. Lines and other drawing are left out.
 std::vector<std::string> displayListText(const std::vector<DrawOp>& ops);
 
-// Runs the screen report of s page by page, as the key presses of the user
-// would, and returns its pages as text, pages separated by a line holding a
-// form feed. Stops after the last page, after the variable-load tables, or at
-// the required-life prompt, whose caption then stands alone on the last page.
-// The calculation runs on page 1; an ArithmeticFault reaches the caller.
-std::string screenReportText(LixState& s);
-
-// The same for a data set alone, with a program state of its own that no
-// window shows (the batch command).
-std::string screenReportText(const ProjectData& data);
+// The screen report of a calculated data set (calculate) page by page, as the
+// key presses of the user would show it, as text, pages separated by a line
+// holding a form feed. Stops after the last page, after the variable-load
+// tables, or at the required-life prompt, whose caption then stands alone on
+// the last page. An ArithmeticFault of the report reaches the caller.
+std::string screenReportText(const ProjectData& d, const CalcResults& r);
 
 } // namespace lix

@@ -1,10 +1,9 @@
 // Load diagrams: admissible variable radial load over the angle, on a logarithmic scale, on screen and paper.
 #pragma once
 
-#include "LixState.h"
 #include "ProjectData.h"
 #include "Surface.h"
-
+#include "TextPage.h"
 
 namespace lix {
 
@@ -41,23 +40,19 @@ void diagramRange(const ProjectData& d, int which, double& lmin, double& lmax);
 UserScale printedDiagramScale(int which, bool twoDiagrams);
 UserScale screenDiagramScale();
 
-// Draws diagram 1 or 2 on the screen (clears it) or on the printed page under
-// way, in the scale already set for the printer.
-void drawDiagramScreen(LixState& st, int which);
-void drawDiagramPrinted(LixState& st, int which);
-
-// Screen diagram: the first, or the second when pendingStep is not 0 (a key
-// after the first). After the first of two, pendingStep := 1; after the last,
-// commandCode and pendingStep := 0.
-void sDiagrVid(LixState& st);
+// Draws diagram 1 or 2 on the screen page (cleared) or on the printed page
+// under way, in the scale already set for the printer.
+void drawDiagramScreen(const ProjectData& d, TextPage& page, int which);
+void drawDiagramPrinted(const ProjectData& d, TextPage& page, int which);
 
 // Printed diagrams: one page with its header, frame and rules and the diagram
-// of each variable-load point; ends the page and shows the menu.
-void sDiagrSt(LixState& st);
+// of each variable-load point, ended on page.printer(). Throws
+// std::runtime_error, beginning no page, when a table entry has no place on
+// the axis (diagramRange).
+void printDiagrams(const ProjectData& d, TextPage& page);
 
-// The choice screen after the calculation: sets up the screen page; when
-// tableState < 0 sets commandCode to 0 and returns true (the required-life
-// prompt is due), else prints the two choices and returns false.
-bool sDiagrChoiceScreen(LixState& st);
+// The two choices of the diagram command ("1" screen, "2" paper), on the
+// screen page already set up.
+void drawDiagramChoice(const ProjectData& d, TextPage& page);
 
 } // namespace lix

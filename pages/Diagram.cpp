@@ -1,7 +1,6 @@
 // Load diagrams: admissible variable radial load over the angle, on a logarithmic scale, on screen and paper.
 #include "Diagram.h"
 
-#include "Engine.h"
 #include "Numbers.h"
 
 #include <cmath>
@@ -54,10 +53,10 @@ double alphaWidth(double fontPt, bool printer, int screenWidthPx)
 }
 
 // Box, grid, angle labels and load labels, and the title of the load axis.
-void drawFrameAndLabels(Surface& s, LixState& st, const LoadAxis& ax, int which, bool printer)
+void drawFrameAndLabels(Surface& s, const ProjectData& d, TextPage& page, const LoadAxis& ax, int which,
+                        bool printer)
 {
-    const ProjectData& d = st.data;
-    const OutputState& o = st.page.st;
+    const OutputState& o = page.st;
 
     s.rect(-180, 0, 240, 350);
     for (int i = 0; i < 11; ++i) {
@@ -81,9 +80,9 @@ void drawFrameAndLabels(Surface& s, LixState& st, const LoadAxis& ax, int which,
     if (printer)
         s.setFont("Times New Roman", 12, false);
     else
-        st.page.restoreTextFont();
+        page.restoreTextFont();
     s.printAt(230 + alphaWidth(alphaPt, printer, o.screenWidthPx), titleY, "k");
-    st.page.restoreTextFont();
+    page.restoreTextFont();
 
     for (int n = 1; n <= ax.gridLines; ++n)
         s.line(-180, ax.lineY(n), 240, ax.lineY(n));
@@ -185,18 +184,17 @@ UserScale screenDiagramScale()
     return UserScale{-360, 450, 720, -540};
 }
 
-void drawDiagramScreen(LixState& st, int which)
+void drawDiagramScreen(const ProjectData& d, TextPage& page, int which)
 {
-    const ProjectData& d = st.data;
     const LoadAxis ax = axisOf(d, which);
-    const bool small = st.page.st.screenWidthPx <= 1000;
+    const bool small = page.st.screenWidthPx <= 1000;
 
-    st.page.sScalV();
-    Surface& s = st.screen;
+    page.sScalV();
+    Surface& s = page.screen();
     s.setScale(screenDiagramScale());
 
     s.setLineWidth(small ? 1 : 2);
-    drawFrameAndLabels(s, st, ax, which, false);
+    drawFrameAndLabels(s, d, page, ax, which, false);
     s.setLineWidth(small ? 2 : 3);
     drawCurves(s, d, ax, which);
 
@@ -209,11 +207,10 @@ void drawDiagramScreen(LixState& st, int which)
     s.printAt(-200, -45, kRequiredLife + generalText(shownValue(d.requiredLife)));
 }
 
-void drawDiagramPrinted(LixState& st, int which)
+void drawDiagramPrinted(const ProjectData& d, TextPage& page, int which)
 {
-    const ProjectData& d = st.data;
     const LoadAxis ax = axisOf(d, which);
-    Surface& p = st.printer.page();
+    Surface& p = page.printer().page();
 
     p.setFont("Arial", 10, false);
     p.printAt(-180, 410, d.baseRotation == 1 ? kCaptionBaseLeft1 : kCaptionBaseRight1);
@@ -222,71 +219,46 @@ void drawDiagramPrinted(LixState& st, int which)
     p.setFont("Arial", 11, false);
     p.printAt(-180, 435, kRequiredLife + generalText(shownValue(d.requiredLife)));
 
-    drawFrameAndLabels(p, st, ax, which, true);
+    drawFrameAndLabels(p, d, page, ax, which, true);
     drawCurves(p, d, ax, which);
 
     if (d.directionState == 0)
         p.printAt(-100, 400, rotationText(d));
 }
 
-void sDiagrVid(LixState& st)
+void printDiagrams(const ProjectData& d, TextPage& page)
 {
-    const bool second = st.pendingStep != 0;
-    if (second) {
-        st.pendingStep = 0;
-        st.commandCode = 0;
-    }
-    drawDiagramScreen(st, second ? 2 : 1);
-    if (!second) {
-        if (st.data.variableCount == 2) {
-            st.pendingStep = 1;
-        } else if (st.data.variableCount == 1) {
-            st.commandCode = 0;
-            st.pendingStep = 0;
-        }
-    }
-}
-
-void sDiagrSt(LixState& st)
-{
-    const ProjectData& d = st.data;
     const bool two = d.variableIndex2 != 0;
     // Refuse before the page is begun, so no half-drawn page is left open.
     axisOf(d, 1);
     if (two)
         axisOf(d, 2);
 
-    if (st.printer.hasOpenPage())
-        st.printer.page().clear();
-    st.page.sPag();
-    Surface& p = st.printer.page();
+    Printer& printer = page.printer();
+    if (printer.hasOpenPage())
+        printer.page().clear();
+    page.sPag();
+    Surface& p = printer.page();
     p.line(-3, 15, -3, 265);
     p.line(-3, 265, 157, 265);
     p.line(157, 265, 157, 15);
-    const double rule = 16 + 3 * st.page.st.lineHeight;
+    const double rule = 16 + 3 * page.st.lineHeight;
     p.line(-3, rule, 157, rule);
     if (two)
         p.line(-3, 147, 157, 147);
 
     p.setScale(printedDiagramScale(1, two));
-    drawDiagramPrinted(st, 1);
+    drawDiagramPrinted(d, page, 1);
     if (two) {
         p.setScale(printedDiagramScale(2, true));
-        drawDiagramPrinted(st, 2);
+        drawDiagramPrinted(d, page, 2);
     }
-    st.page.endPrintedPage();
-    st.shell.sCommSi();
+    page.endPrintedPage();
 }
 
-bool sDiagrChoiceScreen(LixState& st)
+void drawDiagramChoice(const ProjectData& d, TextPage& tp)
 {
-    TextPage& tp = st.page;
-    tp.sScalV();
-    if (st.data.tableState < 0) {
-        st.commandCode = 0;
-        return true;
-    }
-    const std::string w = st.data.variableIndex2 != 0 ? "Diagrammi " : "Diagramma ";
+    const std::string w = d.variableIndex2 != 0 ? "Diagrammi " : "Diagramma ";
     tp.st.screenY = 62;
     tp.st.lineStep = 0;
     tp.sL0y();
@@ -294,7 +266,6 @@ bool sDiagrChoiceScreen(LixState& st)
     tp.st.lineStep = 1.25;
     tp.sL0y();
     tp.print("   2:  " + w + "in stampa");
-    return false;
 }
 
 } // namespace lix
