@@ -194,7 +194,8 @@ private:
 void Calculation::checkIndices() const
 {
     // Point numbers that do not address a loading point cannot be calculated.
-    if (d_.loadCount < 0 || d_.loadCount > 6)
+    // A complete data set without loading points has nothing to calculate.
+    if (d_.loadCount < 0 || d_.loadCount > 6 || (d_.loadCount == 0 && d_.dataComplete != 0))
         fault("numero di punti di carico fuori campo");
     if (d_.variableCount != 0) {
         if (d_.variableIndex1 < 1 || d_.variableIndex1 > 6)

@@ -300,6 +300,22 @@ void arrangementClick(Form& f, int arrangement)
     sComm(f);
 }
 
+// LixMod: S of an angular-contact pair has changed its type within the
+// family. T must be of the same type: it follows S (type and roller flag, its
+// other data cleared, its designation kept) and its data are asked again after
+// S, as in a re-entry.
+void pairFollowsS(Form& f)
+{
+    ProjectData& d = f.data;
+    d.bearingKindT = d.bearingKindS;
+    for (int s = kSlotRoller; s <= kSlotC0; ++s)
+        d.bearing(2, s) = 0;
+    d.bearing(2, kSlotRoller) = d.bearing(1, kSlotRoller);
+    d.bearingName[6].clear();
+    d.clearanceT = 0;
+    f.bearingReentry = 2;
+}
+
 void typeClick(Form& f, int k)
 {
     if (f.lixMod() && f.bearingReentry == 0) {
@@ -311,6 +327,11 @@ void typeClick(Form& f, int k)
             sCusc(f);
             return;
         }
+        const int before = f.data.bearingKindS;
+        chooseType(f, k);
+        if (f.bearingIndex == 1 && isOblique(k) && f.data.bearingKindS == k && before != k)
+            pairFollowsS(f);
+        return;
     }
     chooseType(f, k);
 }
@@ -430,7 +451,7 @@ void text14Enter(Form& f)
     const double v = readNumber(f, "Text14");
     if (f.bearingStep == BearingDeepGrooveBall) {
         d.bearing(b, kSlotBore) = v;
-        showNumber(f, "Text14", fq2(v));
+        showValue(f, "Text14", fq2(v), v);
         bearingDone(f);
         return;
     }
@@ -453,7 +474,7 @@ void boreEnter(Form& f)
     const int b = f.bearingIndex;
     const double v = readNumber(f, "Text15");
     f.data.bearing(b, kSlotBore) = v;
-    showNumber(f, "Text15", fq2(v));
+    showValue(f, "Text15", fq2(v), v);
     if (f.data.obliqueBearings == 0) {
         bearingDone(f);
         return;
@@ -542,15 +563,18 @@ void askC(Form& f)
     f.setFocus("Text11");
 }
 
-// A number of the data set shown in its box.
-void fillField(Form& f, int n, const std::string& caption, double value)
+// A number of the data set shown in its box (rounded to `shown` where the
+// box shows it rounded).
+void fillField(Form& f, int n, const std::string& caption, double value, double shown)
 {
     f.setCaption("Label" + std::to_string(n), caption);
-    showNumber(f, "Text" + std::to_string(n), value);
+    showValue(f, "Text" + std::to_string(n), shown, value);
     f.show("Label" + std::to_string(n));
     f.show("Text" + std::to_string(n));
     f.c("Text" + std::to_string(n)).enabled = true;
 }
+
+void fillField(Form& f, int n, const std::string& caption, double value) { fillField(f, n, caption, value, value); }
 
 } // namespace
 
@@ -700,7 +724,7 @@ void sAssCusc(Form& f)
         f.setCaption("Text12", clearanceText(clearanceOf(d, b)));
         f.c("Text12").enabled = true;
         fillField(f, 13, kC0Caption, d.bearing(b, kSlotC0));
-        fillField(f, 14, kDCaption, fq2(d.bearing(b, kSlotBore)));
+        fillField(f, 14, kDCaption, d.bearing(b, kSlotBore), fq2(d.bearing(b, kSlotBore)));
     } else {
         if (kind == BearingAngularContactBall)
             hideField(f, 12);
@@ -709,7 +733,7 @@ void sAssCusc(Form& f)
         fillField(f, 13, kX2Caption, d.bearing(b, kSlotX2));
         fillField(f, 14, kY2Caption, d.bearing(b, kSlotY2));
         if (kind == BearingAngularContactBall || d.bearing(b, kSlotY2) != 0) {
-            fillField(f, 15, kDCaption, fq2(d.bearing(b, kSlotBore)));
+            fillField(f, 15, kDCaption, d.bearing(b, kSlotBore), fq2(d.bearing(b, kSlotBore)));
             if (d.obliqueBearings != 0)
                 fillField(f, 16, shiftCaption(b), d.bearing(b, kSlotShift));
         } else {

@@ -11,10 +11,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
+#include <csignal>
 #include <exception>
 
 namespace lix::form {
@@ -27,6 +29,9 @@ constexpr const char* kCaptionLixMod = "     LixMod  -  Modifiche di dati del pr
 constexpr const char* kUnexpectedFault = "   Errore imprevisto nel programma: ";
 
 constexpr const char* kFormFont = "Ms Sans Serif";
+// Text of a disabled box or button: greyed, yet at least 4.5:1 on the grey of
+// a disabled box and on the cyan of a button.
+const QColor kDisabledText(80, 80, 80);
 constexpr const char* kKeyCatcherFont = "Times New Roman";
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
@@ -36,7 +41,7 @@ QString buttonStyle(const Color& c)
     return QStringLiteral(
                "QPushButton { background-color: rgb(%1, %2, %3); color: black; border: 1px solid rgb(96, 96, 96); }"
                "QPushButton:pressed { border: 2px solid rgb(64, 64, 64); }"
-               "QPushButton:disabled { color: rgb(128, 128, 128); }")
+               "QPushButton:disabled { color: rgb(80, 80, 80); }")
         .arg(c.r)
         .arg(c.g)
         .arg(c.b);
@@ -80,6 +85,10 @@ void EntryForm::createControls()
             auto* t = new QLineEdit(this);
             t->setFocusPolicy(Qt::ClickFocus);
             t->setTextMargins(0, 0, 0, 0);
+            // Greyed boxes still carry information: their text stays readable.
+            QPalette pal = t->palette();
+            pal.setColor(QPalette::Disabled, QPalette::Text, kDisabledText);
+            t->setPalette(pal);
             t->installEventFilter(this);
             w = t;
         } else if (name.rfind("Command", 0) == 0) {
@@ -298,6 +307,9 @@ bool EntryForm::eventFilter(QObject* watched, QEvent* event)
 
 int runEntryProgram(int argc, char** argv, Mode mode)
 {
+    // Under a file-size limit a write fails with its error (and the entry
+    // stays open for another try) instead of killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     EntryForm window(mode);
     // The form covers the whole screen by itself: without a window manager

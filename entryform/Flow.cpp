@@ -2,7 +2,10 @@
 // sigla of the data set, the start of LixDati and its confirmation button.
 #include "Form.h"
 
+#include "Cp1252.h"
 #include "DataFile.h"
+
+#include <utility>
 
 namespace lix::form {
 
@@ -12,8 +15,15 @@ const char* const kNotIndependent = "   Programma non indipendente. Battere un t
 const char* const kSiglaConfirm = "  SIGLA (Invio se va bene, o correggere e Invio)";
 const char* const kSiglaNew = "  SIGLA (Invio a vuoto se non si dà)";
 const char* const kSiglaNoQuotes = " Sigla  -   NIENTE VIRGOLETTE !";
+// A character that the exchange file (Windows-1252) cannot carry, named after the text.
+const char* const kSiglaBadCharacter = " Sigla  -   CARATTERE NON AMMESSO: ";
+const char* const kSiglaBadCharacterAlone = " Sigla  -   CARATTERE NON AMMESSO !";
 const char* const kWriteFailed = "   Il file WXY non è stato scritto: ";
 const char* const kWriteRetry = "   Invio sulla sigla per riprovare, Esc per uscire senza salvare.";
+const char* const kReadAgain = "   I dati sono stati riletti dal file WXY.";
+// Where the line of the reload goes: LixDati's message line, below the overview in LixMod.
+constexpr double kReadAgainY = 50;
+constexpr double kReadAgainModY = 117;
 
 } // namespace
 
@@ -43,6 +53,10 @@ void sSalva(Form& f)
         f.setFocus("Text82");
         return;
     }
+    // Without 1 to 6 loading points the calculation cannot take the data set:
+    // it goes back to Lix as not complete.
+    if (!loadCountComplete(f.data))
+        f.data.dataComplete = 0;
     const FileResult r = writeChildExchangeFile(f.data, f.exchangePath);
     if (!r.ok) {
         // The entered data exist only here: keep the program open on the sigla
@@ -64,6 +78,18 @@ void siglaEnter(Form& f)
     if (text.find('"') != std::string::npos) {
         f.setCaption("Label82", kSiglaNoQuotes);
         f.setCaption("Text82", "");
+        f.setFocus("Text82");
+        return;
+    }
+    // Refused at once, the box kept for correction: the write would fail on it.
+    std::string cp1252, bad;
+    const bool lineBreak = text.find_first_of("\r\n") != std::string::npos;
+    if (lineBreak || !utf8ToCp1252(text, cp1252, bad)) {
+        // The character by name where it can be shown (a broken sequence cannot).
+        std::string name = lineBreak ? "a capo" : bad;
+        if (!name.empty() && name[0] == '\\')
+            name.clear();
+        f.setCaption("Label82", name.empty() ? kSiglaBadCharacterAlone : kSiglaBadCharacter + name);
         f.setFocus("Text82");
         return;
     }
@@ -111,6 +137,28 @@ void confirmLixDati(Form& f)
         return;
     }
     bearingSConfirmed(f);
+}
+
+bool loadCountComplete(const ProjectData& d) { return d.loadCount >= 1 && d.loadCount <= 6; }
+
+void restartOnExchangeFile(Form& f)
+{
+    // Everything but the surface (its device) and the screen metrics starts afresh.
+    Form fresh(f.mode);
+    fresh.exchangePath = f.exchangePath;
+    fresh.surface = std::move(f.surface);
+    const int width = f.screenWidthPx;
+    f = std::move(fresh);
+    firstDisplay(f, width);
+    if (f.lixMod())
+        startLixMod(f);
+    else
+        startLixDati(f);
+    if (f.lastKey == kLastKeyQuit)
+        return;  // the file could not be read: the message of the failed start stands
+    const std::string focus = f.focus;
+    printAt(f, f.lixMod() ? kReadAgainModY : kReadAgainY, kReadAgain);
+    f.setFocus(focus);
 }
 
 void startLixDati(Form& f)

@@ -223,6 +223,7 @@ void sLabNo(Form& f)
             }
         } else if (isTextBox(name, n)) {
             ctl.caption.clear();
+            ctl.showsValue = false;
             // The key catcher is emptied but stays on the form to take the focus.
             if (n != 88)
                 ctl.visible = false;
@@ -386,7 +387,12 @@ void printAtX(Form& f, double x, const std::string& text)
 
 double readNumber(Form& f, const std::string& box)
 {
-    std::string s = f.text(box);
+    const Control& ctl = f.c(box);
+    // Walking through a box with Enter keeps its value, also where the box
+    // shows it rounded.
+    if (ctl.showsValue && ctl.caption == ctl.shownText)
+        return ctl.shownValue;
+    std::string s = ctl.caption;
     return fp(s);
 }
 
@@ -400,7 +406,16 @@ int readInteger(Form& f, const std::string& box, bool& ok)
     return ok ? static_cast<int>(r) : 0;
 }
 
-void showNumber(Form& f, const std::string& box, double value) { f.setCaption(box, fVq(value)); }
+void showNumber(Form& f, const std::string& box, double value) { showValue(f, box, value, value); }
+
+void showValue(Form& f, const std::string& box, double shown, double stored)
+{
+    f.setCaption(box, fVq(shown));
+    Control& ctl = f.c(box);
+    ctl.shownText = ctl.caption;
+    ctl.shownValue = stored;
+    ctl.showsValue = true;
+}
 
 void showInteger(Form& f, const std::string& box, int value) { f.setCaption(box, " " + std::to_string(value)); }
 
@@ -434,10 +449,8 @@ void onKeyPress(Form& f, const std::string& control, int key)
             return;
         }
         f.lastKey = key > 90 ? key - 32 : key;
-        if (f.lastKey == 65) {
-            f.fileStep = 0;
-            sApri(f);
-        }
+        if (f.lastKey == 65)
+            restartOnExchangeFile(f);
         return;
     }
     if (control == "Text82") {
@@ -492,7 +505,9 @@ void onClick(Form& f, const std::string& control)
     if (generalLoadsClick(f, control) || bearingsClick(f, control) || sectionsClick(f, control))
         return;
     // Correction: the boxes shown again keep their texts until the group is confirmed.
-    const bool correctable = inRange(n, 4, 7) || inRange(n, 12, 20) || (n == 11 && f.lixMod());
+    // Text11 too: the walk that Label10 invites after it would otherwise come
+    // to boxes emptied while their values stay stored.
+    const bool correctable = inRange(n, 4, 7) || inRange(n, 11, 20);
     if (correctable) {
         f.keepTexts = 1;
         f.hide("Command18");

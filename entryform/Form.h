@@ -31,6 +31,12 @@ struct Control {
     bool enabled = true;
     Color back{240, 240, 240};
     double fontSize = 10;
+    // A box showing a stored number (perhaps rounded for display): the text
+    // shown and the value behind it. While the box still holds that text,
+    // Enter reads the value, not the rounded text.
+    std::string shownText;
+    double shownValue = 0;
+    bool showsValue = false;
 };
 
 // The keys the dialogue handles.
@@ -96,7 +102,14 @@ struct Form {
     // Convenience for the handlers.
     void show(const std::string& name) { c(name).visible = true; }
     void hide(const std::string& name) { c(name).visible = false; }
-    void setCaption(const std::string& name, const std::string& text) { c(name).caption = text; }
+    // A caption set by the program; a box that no longer shows its stored number forgets it.
+    void setCaption(const std::string& name, const std::string& text)
+    {
+        Control& ctl = c(name);
+        ctl.caption = text;
+        if (ctl.showsValue && text != ctl.shownText)
+            ctl.showsValue = false;
+    }
     const std::string& text(const std::string& name) { return c(name).caption; }
     void setFocus(const std::string& name) { focus = name; }
 };
@@ -139,13 +152,17 @@ void printContinued(Form& f, const std::string& text);
 // Print at x = cursorX on the current line.
 void printAtX(Form& f, double x, const std::string& text);
 
-// Reading a box: fp of its text; integer fields round halves to even and refuse
-// values outside the 16-bit range (ok = false).
+// Reading a box: fp of its text, or the stored number behind it while the box
+// still shows it unchanged (showValue); integer fields round halves to even
+// and refuse values outside the 16-bit range (ok = false).
 double readNumber(Form& f, const std::string& box);
 int readInteger(Form& f, const std::string& box, bool& ok);
 // Write back: fVq for numbers, " " + digits for integers.
 void showNumber(Form& f, const std::string& box, double value);
 void showInteger(Form& f, const std::string& box, int value);
+// Write back of a stored number shown rounded: fVq(shown) in the box, and Enter
+// on the unchanged box gives back `stored`.
+void showValue(Form& f, const std::string& box, double shown, double stored);
 // Show caption and box of a next field: the box is emptied unless keepTexts = 1.
 void nextField(Form& f, const std::string& label, const std::string& caption, const std::string& box);
 // Done: focus to the key catcher and Command18 shown.
@@ -158,6 +175,12 @@ void onClick(Form& f, const std::string& control);
 // Start of each program (after firstDisplay).
 void startLixDati(Form& f);
 void startLixMod(Form& f);
+// The key a in the key catcher: the exchange file is read again and the
+// program starts over on it, as at its start (LixDati on its first screen,
+// LixMod on the overview), with one line that says so.
+void restartOnExchangeFile(Form& f);
+// A data set the calculation can take as complete: 1 to 6 loading points.
+bool loadCountComplete(const ProjectData& d);
 
 // ---- Handlers of the groups, one file each. Each returns true when it took the event.
 // General data and loading points, load-kind parameters (GeneralLoads.cpp).

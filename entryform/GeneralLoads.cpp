@@ -15,6 +15,10 @@ namespace {
 
 using namespace loadtexts;
 
+// Height of the heading of LixMod's point screens: above Label50 (top .038 of
+// the screen), so that both read whole with the fonts of every screen size.
+constexpr double kReviewTitleY = 0.5;
+
 void enable(Form& f, const std::string& name, bool on) { f.c(name).enabled = on; }
 
 void setEnabledRange(Form& f, int from, int to, bool on)
@@ -82,6 +86,21 @@ void showFilled(Form& f, const std::string& label, const std::string& caption, c
     f.setCaption(box, text);
     f.show(box);
     enable(f, box, true);
+}
+
+// Shows a filled field of an opened item with a number of the data set
+// (shown rounded to `shown` where the box shows it rounded).
+void showFilledNumber(Form& f, const std::string& label, const std::string& caption, const std::string& box,
+                      double value, double shown)
+{
+    showFilled(f, label, caption, box, "");
+    showValue(f, box, shown, value);
+}
+
+void showFilledNumber(Form& f, const std::string& label, const std::string& caption, const std::string& box,
+                      double value)
+{
+    showFilledNumber(f, label, caption, box, value, value);
 }
 
 // Asks a field with an empty box, whatever the correction mode.
@@ -196,6 +215,14 @@ void enterLoadCount(Form& f)
     }
     // The span of the data set, when it has one, is offered for confirmation.
     f.setCaption("Text22", d.span != 0 ? fVq(d.span) : "");
+    // So are speed and coaxial load when LixMod enters the loads again: the
+    // general data stay what they were unless they are changed.
+    if (f.lixMod()) {
+        if (d.speed != 0)
+            showNumber(f, "Text23", d.speed);
+        if (d.coaxialLoad != 0)
+            showNumber(f, "Text24", d.coaxialLoad);
+    }
     f.setFocus("Text22");
 }
 
@@ -216,7 +243,14 @@ void enterSpan(Form& f)
 
 void enterSpeed(Form& f)
 {
-    f.data.speed = fq2(readNumber(f, "Text23"));
+    // The calculation divides by the speed: a speed of 0 or less is refused
+    // here, the value stored before stays.
+    const double speed = fq2(readNumber(f, "Text23"));
+    if (!(speed > 0)) {
+        refuse(f, "Text23");
+        return;
+    }
+    f.data.speed = speed;
     showNumber(f, "Text23", f.data.speed);
     if (f.loadInProgress == 1)
         walkPointAgain(f);
@@ -549,10 +583,10 @@ void pointScreen(Form& f)
         printAt(f, 110, kReviewCorrections);
         if (f.reviewItem == 43) {
             printLower(f, 0.9, kReviewRestartNote);
-            printAt(f, 4, kReviewTitleGeneral);
+            printAt(f, kReviewTitleY, kReviewTitleGeneral);
         } else if (f.reviewItem > 43) {
             printLower(f, 0.9, kReviewOtherPointNote);
-            printAt(f, 4, kReviewInformative);
+            printAt(f, kReviewTitleY, kReviewInformative);
         }
     } else {
         f.setCaption("Label10", f.loadIndex > 1 ? kSpanRestartHint : kCorrectionHint);
@@ -579,25 +613,25 @@ void fillPointFields(Form& f)
     const int kind = d.loadKind[i];
     enable(f, "Text12", true);
     if (i == d.variableIndex1) {
-        showFilled(f, "Label12", kCaptionLife, "Text12", fVq(d.requiredLife));
+        showFilledNumber(f, "Label12", kCaptionLife, "Text12", d.requiredLife);
         return;
     }
     if (i == d.variableIndex2) {
-        showFilled(f, "Label12", kCaptionRatio, "Text12", fVq(d.variableRatio));
+        showFilledNumber(f, "Label12", kCaptionRatio, "Text12", d.variableRatio);
         d.tableState = 2;
         return;
     }
     sGeomCar(f);
-    showFilled(f, "Label12", captionAlfaK(kind), "Text12", fVq(d.param(i, 2)));
+    showFilledNumber(f, "Label12", captionAlfaK(kind), "Text12", d.param(i, 2));
     if (kind != LoadGeneric) {
-        showFilled(f, "Label4", kCaptionMt, "Text4", fVq(d.param(i, 3)));
-        showFilled(f, "Label15", captionDiameter(kind), "Text15", fVq(d.param(i, 4)));
-        showFilled(f, "Label16", captionPressureAngle(kind), "Text16", fVq(d.param(i, 5)));
-        showFilled(f, "Label6", captionHelix(kind), "Text6", fVq(d.param(i, 6)));
+        showFilledNumber(f, "Label4", kCaptionMt, "Text4", d.param(i, 3));
+        showFilledNumber(f, "Label15", captionDiameter(kind), "Text15", d.param(i, 4));
+        showFilledNumber(f, "Label16", captionPressureAngle(kind), "Text16", d.param(i, 5));
+        showFilledNumber(f, "Label6", captionHelix(kind), "Text6", d.param(i, 6));
         if (kind == LoadBevelGear)
-            showFilled(f, "Label7", kCaptionDelta, "Text7", fVq(d.param(i, 7)));
+            showFilledNumber(f, "Label7", kCaptionDelta, "Text7", d.param(i, 7));
         if (isWormPair(kind)) {
-            showFilled(f, "Label19", kCaptionEta, "Text19", fVq(fq3(d.param(i, 7))));
+            showFilledNumber(f, "Label19", kCaptionEta, "Text19", d.param(i, 7), fq3(d.param(i, 7)));
             const bool worm = isWorm(kind);
             const int role = (kind == LoadDrivingWorm || kind == LoadDrivenWormWheel) ? 1 : 2;
             showFilled(f, "Label20", worm ? kReviewRoleWorm : kReviewRoleWheel, "Text20", " " + std::to_string(role));
@@ -605,11 +639,11 @@ void fillPointFields(Form& f)
         return;
     }
     d.param(i, 3) = 0;
-    showFilled(f, "Label4", kCaptionKr, "Text4", fVq(d.comp(i, 1)));
-    showFilled(f, "Label5", kCaptionKt, "Text5", fVq(d.comp(i, 2)));
-    showFilled(f, "Label17", kCaptionKa, "Text17", fVq(d.comp(i, 3)));
+    showFilledNumber(f, "Label4", kCaptionKr, "Text4", d.comp(i, 1));
+    showFilledNumber(f, "Label5", kCaptionKt, "Text5", d.comp(i, 2));
+    showFilledNumber(f, "Label17", kCaptionKa, "Text17", d.comp(i, 3));
     if (d.comp(i, 3) != 0) {
-        showFilled(f, "Label18", kCaptionDKa, "Text18", fVq(d.param(i, 4)));
+        showFilledNumber(f, "Label18", kCaptionDKa, "Text18", d.param(i, 4));
     } else {
         d.param(i, 4) = 0;
         hidePair(f, 18);

@@ -36,6 +36,9 @@ constexpr double kWarningFixedY = 105;
 constexpr double kWarningVariableY = 98;
 constexpr double kInversionY = 50;
 constexpr int kRuleLength = 82;
+constexpr double kIncompleteY = 117;
+const char* const kIncompleteLoadCount =
+    "   Il numero di punti carichi deve essere da 1 a 6: click sul bottone dei dati generali e correggerlo.";
 
 // A number as the old runtime printed it: sign or blank, the digits, a blank.
 std::string plain(double q) { return generalText(q) + " "; }
@@ -370,6 +373,12 @@ void confirmLixMod(Form& f)
         return;
     }
     if (f.reviewMode == 2) {
+        if (!loadCountComplete(d)) {
+            // The calculation could not take it: the number of points is corrected first.
+            printAt(f, kIncompleteY, kIncompleteLoadCount);
+            f.setFocus("Text88");
+            return;
+        }
         d.geometryDone = d.loadsDone = d.bearingsDone = 1;
         d.dataComplete = 1;
         f.fileStep = 1;

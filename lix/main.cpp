@@ -4,8 +4,12 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <csignal>
+
 int main(int argc, char** argv)
 {
+    // Under a file-size limit a write fails with its error instead of killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     lix::LixWindow window;
     // Without a window manager showMaximized() does nothing: take the screen's

@@ -221,6 +221,37 @@ TEST_F(EndToEnd, NewDataSetTypedIntoLixDatiComesBackToLix)
     endLix();
 }
 
+// A stray "a" in LixDati's key catcher reads the exchange file again: LixDati
+// starts over on its first screen, and the entry typed from there comes back
+// to Lix whole.
+TEST_F(EndToEnd, KeyAInLixDatiStartsTheEntryOver)
+{
+    startLix();
+    const QString form = openChild(kLixDatiWindow, {QStringLiteral("I")});
+    ASSERT_FALSE(form.isEmpty()) << "LixDati did not open";
+    // Three points announced; at the kind choice of point 1 the key catcher has the focus.
+    run(form, generalData(3));
+    run(form, {key(QStringLiteral("a"))});
+    x->screenshot(shotPath(QStringLiteral("lixdati-read-again.png")));
+
+    std::vector<Step> steps = generalData(2);
+    append(steps, helicalAndBevel());
+    append(steps, {click("Command18"), click("Command11"), click("Command18"), enter(QString()), enter("Di nuovo")});
+    run(form, steps);
+    ASSERT_TRUE(x->waitForWindowGone(form)) << "LixDati did not end after the sigla";
+    const ProjectData d = exchangeFile();
+    EXPECT_EQ(d.loadCount, 2);
+    expectHelicalAndBevel(d);
+    EXPECT_EQ(d.sigla, "Di nuovo");
+    EXPECT_EQ(d.dataComplete, 1);
+
+    lixKey(QStringLiteral("Return"));
+    EXPECT_TRUE(x->waitForNoFile(QStringLiteral("WXY"))) << "Lix did not take the data set back";
+    saveFromLix(QStringLiteral("di_nuovo.lix"));
+    expectHelicalAndBevel(readSaved(QStringLiteral("di_nuovo.lix")));
+    endLix();
+}
+
 // Compares a saved data file with its golden file: every item as written,
 // except the force components the calculation resolved from the gears, whose
 // last digits follow the floating-point library. A difference leaves the file
@@ -391,15 +422,14 @@ TEST_F(EndToEnd, SpanChangedInLixModWalksTheAbscissaCheck)
     EXPECT_EQ(after.param(1, 1), before.param(1, 1));
     EXPECT_EQ(after.param(2, 1), 150);
     EXPECT_EQ(after.sectionCount, before.sectionCount);
-    // Nothing else changed, but for what Lix and LixMod add on the way: the
-    // force components resolved by the calculation after the return, and the
-    // clearance class "normal" the children give a bearing read without one.
+    // Nothing else changed, but for what Lix adds on the way: the force
+    // components resolved by the calculation after the return. The tapered
+    // rollers keep the clearance class they were read with.
     after.span = before.span;
     after.param(2, 1) = before.param(2, 1);
     after.loadComp = before.loadComp;
-    EXPECT_EQ(after.clearanceS, 2);
-    after.clearanceS = before.clearanceS;
-    after.clearanceT = before.clearanceT;
+    EXPECT_EQ(after.clearanceS, before.clearanceS);
+    EXPECT_EQ(after.clearanceT, before.clearanceT);
     std::string a, b;
     ASSERT_TRUE(formatDataText(before, 0, a).ok);
     ASSERT_TRUE(formatDataText(after, 0, b).ok);

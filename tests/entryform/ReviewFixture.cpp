@@ -166,9 +166,11 @@ std::string writtenBack(const std::string& read, const std::vector<Edit>& edits)
     for (int item = 1; item <= 3; ++item)
         expected = withItem(expected, 1, item, "1");
     expected = withItem(expected, 3, 8, "1");
-    if (d.clearanceS < 2 || d.clearanceS > 4)
+    // LixMod takes the normal class only for a deep-groove ball bearing read
+    // without a valid one; the other kinds keep the class as read.
+    if ((d.clearanceS < 2 || d.clearanceS > 4) && d.bearingKindS == BearingDeepGrooveBall)
         expected = withItem(expected, 1, 11, "2");
-    if (d.clearanceT < 2 || d.clearanceT > 4)
+    if ((d.clearanceT < 2 || d.clearanceT > 4) && d.bearingKindT == BearingDeepGrooveBall)
         expected = withItem(expected, 2, 3, "2");
     for (const Edit& e : edits)
         expected = withItem(expected, e.line, e.item, e.value);
