@@ -29,13 +29,18 @@ void writeExchangeFile(LixState& s)
 {
     const FileResult r = saveMainExchangeFile(s.data);
     if (!r)
-        throw std::runtime_error("file di scambio non scritto: " + r.message);
+        throw CommandFailure(msg::kExchangeNotWritten);
 }
+
+// Return from the child: the data set read back from the exchange file and,
+// when complete, calculated; then the menu. True when the data set read back
+// is complete and calculated.
+bool takeReturn(LixState& s);
 
 void startChild(LixState& s, const char* program)
 {
     if (!s.children || !s.children->start(program))
-        throw std::runtime_error(std::string("programma non avviato: ") + program);
+        throw CommandFailure(msg::kChildNotStarted + std::string(program));
     s.childStarted = true;
 }
 
@@ -72,16 +77,21 @@ void inputChoice(LixState& s, int key)
 {
     if (childRunning(s))
         return waitForChild(s);
+    if (s.childStarted) {
+        // The child has ended and its file waits: it is taken back first, so
+        // that what was entered there is never written over unread. The
+        // choice then acts on the data set just read, when it is complete.
+        if (!takeReturn(s))
+            return;
+        s.commandCode = 73;
+    }
     s.pendingStep = 73;
     if (key == '2')
         sAllDel(s);  // the option and the variable-load point numbers stay
     writeExchangeFile(s);
-    if (key == '2') {
-        startChild(s, kLixDatiProgram);
-    } else {
-        s.shell.disableOutputCommands();
-        startChild(s, kLixModProgram);
-    }
+    // The output commands wait for the return with either child.
+    s.shell.disableOutputCommands();
+    startChild(s, key == '2' ? kLixDatiProgram : kLixModProgram);
     s.shell.showLabel1(msg::kBattereInvio);
 }
 
@@ -96,7 +106,13 @@ void inputReturn(LixState& s)
     }
     if (childRunning(s))
         return waitForChild(s);
+    takeReturn(s);
+}
 
+namespace {
+
+bool takeReturn(LixState& s)
+{
     ProjectData& d = s.data;
     const auto reset = [&s, &d] {
         d.variableCount = 0;
@@ -119,7 +135,7 @@ void inputReturn(LixState& s)
         s.shell.sCommSi();
         // Said rather than left to an empty menu: what was entered did not come back.
         printMessageAt(s, 50, msg::kBadFileName);
-        return;
+        return false;
     }
     s.shell.setOptionCaption(r.noVariableBlock == 0);
     if (r.noVariableBlock == 0)
@@ -131,15 +147,18 @@ void inputReturn(LixState& s)
         const ProjectData readBack = d;
         try {
             calculate(d, s.results);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
             d = readBack;
             s.results = CalcResults{};
             s.shell.sLabNo();
-            sErrorScreen(s);
-            return;
+            sErrorScreen(s, failureReason(e, d));
+            return false;
         }
     }
     s.shell.sCommSi();
+    return d.dataComplete != 0;
 }
+
+} // namespace
 
 } // namespace lix

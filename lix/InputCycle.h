@@ -33,9 +33,11 @@ inline constexpr const char* kChildStillOpen =
 void inputCommand(LixState& s);
 
 // "1" or "2" while commandCode is 73: writes the exchange file (on "1" the
-// data set as it is, on "2" cleared) and starts LixMod or LixDati; on "1" the
-// output commands are disabled first. While a child still runs, only the line
-// kChildStillOpen is printed. Throws as inputCommand.
+// data set as it is, on "2" cleared) and starts LixMod or LixDati; the output
+// commands are disabled first (until the return). While a child still runs, only the line
+// kChildStillOpen is printed. When the child started earlier has ended, its
+// exchange file is taken back first (as inputReturn does), and the choice acts
+// on the data set read, only when that is complete. Throws as inputCommand.
 void inputChoice(LixState& s, int key);
 
 // Any other key while the cycle waits. While the choice is shown (no child
@@ -46,5 +48,12 @@ void inputChoice(LixState& s, int key);
 // the data set read back and shows the error screen. An exchange file that
 // cannot be read is left in place; the data set is then empty.
 void inputReturn(LixState& s);
+
+// The cycle waits for the return of a child it started: the output commands
+// stay disabled until then, whatever shows the menu meanwhile.
+inline bool waitingForReturn(const LixState& s)
+{
+    return s.pendingStep == 73 && s.commandCode == 73 && s.childStarted;
+}
 
 } // namespace lix

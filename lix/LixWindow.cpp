@@ -393,7 +393,7 @@ void LixWindow::sCommSi()
     sLabNo();
     const ProjectData& d = state_.data;
     for (int n : {3, 4, 5, 9})
-        commandButtons_[n]->setEnabled(d.dataComplete != 0);
+        commandButtons_[n]->setEnabled(d.dataComplete != 0 && !waitingForReturn(state_));
     QPushButton* c6 = commandButtons_[6];
     if (d.variableCount != 0) {
         c6->setVisible(true);
@@ -484,27 +484,27 @@ void LixWindow::guarded(const std::function<void()>& f)
     ++guardDepth_;
     try {
         f();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         state_.data = savedData;
         state_.results = savedResults;
-        errorScreen();
+        errorScreen(failureReason(e, state_.data));
     } catch (...) {
         state_.data = savedData;
         state_.results = savedResults;
-        errorScreen();
+        errorScreen(msg::kUnexpectedFailure);
     }
     --guardDepth_;
     update();
 }
 
-void LixWindow::errorScreen()
+void LixWindow::errorScreen(const std::string& reason)
 {
     Printer& pr = state_.printer;
     if (pr.hasOpenPage())
         pr.endPage();
     pr.clearPages();
     sLabNo();
-    sErrorScreen(state_);
+    sErrorScreen(state_, reason);
     text88_->setFocus();
 }
 

@@ -87,7 +87,7 @@ private:
     void applyFonts();
     // Runs f; any failure restores the data set and shows the error screen.
     void guarded(const std::function<void()>& f);
-    void errorScreen();
+    void errorScreen(const std::string& reason);
     void requiredLifePrompt();
     void finishPrinting();
     void endProgram();

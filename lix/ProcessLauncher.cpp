@@ -7,19 +7,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace lix {
 
-ProcessLauncher::ProcessLauncher() = default;
-
 ProcessLauncher::~ProcessLauncher()
 {
-    // Destroying a running QProcess would kill it: a child still open when Lix
-    // ends is left to the user, its process object let go.
-    if (process_ && process_->state() != QProcess::NotRunning)
-        return;
-    delete process_;
+    // A child that has ended is collected; one still open is left to the user
+    // (it becomes the child of the system when Lix ends).
+    reap();
 }
 
 bool ProcessLauncher::start(const std::string& program)
@@ -31,28 +34,44 @@ bool ProcessLauncher::start(const std::string& program)
     const QFileInfo info(path);
     if (!info.isFile() || !info.isExecutable())
         return false;
-    auto* p = new QProcess;
-    p->setProgram(path);
-    p->setWorkingDirectory(QDir::currentPath());
-    p->setStandardInputFile(QProcess::nullDevice());
-    p->setProcessChannelMode(QProcess::ForwardedChannels);  // no pipes to fill or to break
-    p->start();
-    if (!p->waitForStarted(10000)) {
-        delete p;
+    const std::string file = QFile::encodeName(path).toStdString();
+
+    // The child runs in the working directory of Lix (inherited), reads
+    // nothing from its standard input and writes to the same outputs.
+    posix_spawn_file_actions_t actions;
+    if (posix_spawn_file_actions_init(&actions) != 0)
         return false;
-    }
-    if (process_ && process_->state() == QProcess::NotRunning)
-        delete process_;
-    process_ = p;
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    std::string arg0 = file;
+    char* argv[] = {arg0.data(), nullptr};
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, file.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0)
+        return false;
+    reap();  // the child of an earlier cycle, if it has ended
+    pid_ = pid;
     return true;
+}
+
+bool ProcessLauncher::reap()
+{
+    if (pid_ <= 0)
+        return false;
+    int status = 0;
+    pid_t r;
+    do {
+        r = ::waitpid(pid_, &status, WNOHANG);
+    } while (r < 0 && errno == EINTR);
+    if (r == 0)
+        return true;
+    pid_ = 0;  // ended and collected (or not ours to wait for)
+    return false;
 }
 
 bool ProcessLauncher::running()
 {
-    if (!process_ || process_->state() == QProcess::NotRunning)
-        return false;
-    process_->waitForFinished(0);  // notes an end the event loop has not seen yet
-    return process_->state() != QProcess::NotRunning;
+    return reap();
 }
 
 } // namespace lix

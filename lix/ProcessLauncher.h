@@ -5,16 +5,17 @@
 
 #include <string>
 
-class QProcess;
+#include <sys/types.h>
 
 namespace lix {
 
 // Starts the child programs from the folder of the running executable, in the
-// current working directory, and keeps the process of the last one to tell
-// whether it still runs. A child still running when Lix ends is left running.
+// current working directory, and keeps the process id of the last one to tell
+// whether it still runs. A child still running when Lix ends is left running:
+// nothing but its id is held, so nothing is left behind unreleased.
 class ProcessLauncher : public ChildLauncher {
 public:
-    ProcessLauncher();
+    ProcessLauncher() = default;
     ~ProcessLauncher() override;
     ProcessLauncher(const ProcessLauncher&) = delete;
     ProcessLauncher& operator=(const ProcessLauncher&) = delete;
@@ -23,7 +24,10 @@ public:
     bool running() override;
 
 private:
-    QProcess* process_ = nullptr;
+    // Collects the child if it has ended; true while it runs.
+    bool reap();
+
+    pid_t pid_ = 0;  // the child started last, 0 none
 };
 
 } // namespace lix

@@ -47,7 +47,7 @@ void printStartupLines(LixState& st)
     st.page.print(msg::kStartup2);
 }
 
-void sErrorScreen(LixState& st)
+void sErrorScreen(LixState& st, const std::string& reason)
 {
     TextPage& tp = st.page;
     tp.sScalV();
@@ -60,8 +60,28 @@ void sErrorScreen(LixState& st)
     tp.st.lineStep = 1.25;
     tp.sL0y();
     s.printAt(x, tp.st.screenY, msg::kError2);
+    if (!reason.empty()) {
+        tp.sL0y();
+        s.printAt(x, tp.st.screenY, reason);
+    }
     st.commandCode = 0;
     st.pendingStep = 0;
+}
+
+std::string failureReason(const std::exception& e, const ProjectData& d)
+{
+    if (dynamic_cast<const CommandFailure*>(&e))
+        return e.what();
+    if (dynamic_cast<const ArithmeticFault*>(&e)) {
+        // The lives divide by the speed: say which datum it is.
+        const std::string what = e.what();
+        const std::string life = ": durata";
+        if (d.speed == 0 && what.size() >= life.size() &&
+            what.compare(what.size() - life.size(), life.size(), life) == 0)
+            return what + msg::kSpeedZero;
+        return what;
+    }
+    return msg::kUnexpectedFailure;
 }
 
 void sHelp(LixState& st)

@@ -4,6 +4,7 @@
 #include "LixState.h"
 #include "Report.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace lix {
@@ -21,6 +22,11 @@ inline constexpr const char* kDataSaved = "I dati sono stati archiviati nel file
 inline constexpr const char* kBadFileName = "   Nome file errato !";
 inline constexpr const char* kBadPath = "   Percorso errato !";
 inline constexpr const char* kRequiredLifeTooHigh = kLifeTooHighCaption;
+// Reasons under the error screen.
+inline constexpr const char* kSpeedZero = " (velocità di rotazione nulla)";
+inline constexpr const char* kUnexpectedFailure = "errore imprevisto nel programma";
+inline constexpr const char* kExchangeNotWritten = "file di scambio WXY non scrivibile";
+inline constexpr const char* kChildNotStarted = "programma non avviato: ";
 } // namespace msg
 
 // Title panel of the start-up: frame, blue box and its yellow outline and rule,
@@ -36,8 +42,21 @@ void printStartupLines(LixState& st);
 void printMessageAt(LixState& st, double y, const std::string& text);
 
 // Error screen: screen page, the two lines at y = 70 and 1.25 lines lower,
-// column 16; the command is abandoned (commandCode and pendingStep 0).
-void sErrorScreen(LixState& st);
+// column 16, and the reason of the failure (when given) one more line lower at
+// the same column; the command is abandoned (commandCode and pendingStep 0).
+void sErrorScreen(LixState& st, const std::string& reason = {});
+
+// A command that failed for a reason the user can act on; what() is the
+// reason in Italian, one line for the error screen.
+class CommandFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The reason line of the error screen for a failure: the reason of a
+// CommandFailure or of an ArithmeticFault (the calculation says where it
+// faulted; a speed of 0 is named as such), a general line for anything else.
+std::string failureReason(const std::exception& e, const ProjectData& d);
 
 // Help page: hides the menu and prints the page on the 297 x 210 scale.
 void sHelp(LixState& st);

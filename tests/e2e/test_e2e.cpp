@@ -393,6 +393,44 @@ TEST_F(EndToEnd, SensesOfRotationInvertedInLixMod)
     endLix();
 }
 
+// "1" in Lix after LixMod has written its file and ended, instead of Enter:
+// what LixMod wrote is taken back first, and LixMod opens again on it.
+TEST_F(EndToEnd, ChoiceOneAfterTheChildWroteItsFileKeepsWhatWasEntered)
+{
+    startLix();
+    openInLix(QStringLiteral("older_format.lix"), QStringLiteral("ruota.lix"));
+    const QString form = openChild(kLixModWindow, {QStringLiteral("I"), QStringLiteral("1")});
+    ASSERT_FALSE(form.isEmpty()) << "LixMod did not open";
+    run(form, {click("Command27"), key("x"), click("Command18"), enter(QString())});
+    ASSERT_TRUE(x->waitForWindowGone(form)) << "LixMod did not end after the sigla";
+
+    lixKey(QStringLiteral("1"));
+    const QString again = x->waitForWindowNamed(kLixModWindow);
+    ASSERT_FALSE(again.isEmpty()) << "LixMod did not open again";
+    // The file handed to the second LixMod holds the inverted torques.
+    const ProjectData before = readSaved(QStringLiteral("ruota.lix"));
+    const ProjectData handed = exchangeFile();
+    ASSERT_EQ(handed.loadCount, before.loadCount);
+    int torques = 0;
+    for (int i = 1; i <= before.loadCount; ++i) {
+        EXPECT_EQ(handed.param(i, 3), -before.param(i, 3)) << "point " << i;
+        torques += before.param(i, 3) != 0;
+    }
+    EXPECT_GT(torques, 0);
+    EXPECT_EQ(handed.dataComplete, 1);
+
+    // Left with Esc, the second LixMod gives back what it was given.
+    x->key(again, QStringLiteral("Escape"));
+    ASSERT_TRUE(x->waitForWindowGone(again)) << "LixMod did not end on Esc";
+    lixKey(QStringLiteral("Return"));
+    ASSERT_TRUE(x->waitForNoFile(QStringLiteral("WXY"))) << "Lix did not take the data set back";
+    saveFromLix(QStringLiteral("invertito.lix"));
+    const ProjectData after = readSaved(QStringLiteral("invertito.lix"));
+    for (int i = 1; i <= before.loadCount; ++i)
+        EXPECT_EQ(after.param(i, 3), -before.param(i, 3)) << "point " << i;
+    endLix();
+}
+
 TEST_F(EndToEnd, SpanChangedInLixModWalksTheAbscissaCheck)
 {
     startLix();

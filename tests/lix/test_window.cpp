@@ -448,8 +448,10 @@ TEST_F(Window, AFailingCommandShowsTheErrorScreenAndKeepsTheDataSet)
     st().commandCode = 80;
     w->sCommSi();
     QTest::mouseClick(w->command(5), Qt::LeftButton);
+    // The reason of a failure that is not the program's own is a general line.
     EXPECT_EQ(screenTexts(), (std::vector<std::string>{"Siamo in condizione di errore.",
-                                                       "Battere INVIO per ripristinare."}));
+                                                       "Battere INVIO per ripristinare.",
+                                                       "errore imprevisto nel programma"}));
     EXPECT_DOUBLE_EQ(screenText("Siamo in condizione di errore.")->y1, 70);
     EXPECT_EQ(st().data.sigla, "albero");
     EXPECT_EQ(st().data.span, 250);
