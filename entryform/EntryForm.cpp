@@ -311,6 +311,7 @@ int runEntryProgram(int argc, char** argv, Mode mode)
     // stays open for another try) instead of killing the program.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
+    app.setWindowIcon(window::programIcon());
     EntryForm window(mode);
     // The form covers the whole screen by itself: without a window manager
     // (and without a border) there is nobody to maximise it.

@@ -56,6 +56,7 @@ void inputCommand(LixState& s)
         d.variableIndex1 = 0;
         d.variableIndex2 = 0;
         sAllDel(s);  // code 73: the exchange file is not deleted
+        s.openFile.clear();  // a new data set, of no file yet
         s.pendingStep = 73;
         s.shell.showLabel1(msg::kBattereInvio);
         writeExchangeFile(s);
@@ -86,8 +87,10 @@ void inputChoice(LixState& s, int key)
         s.commandCode = 73;
     }
     s.pendingStep = 73;
-    if (key == '2')
+    if (key == '2') {
         sAllDel(s);  // the option and the variable-load point numbers stay
+        s.openFile.clear();
+    }
     writeExchangeFile(s);
     // The output commands wait for the return with either child.
     s.shell.disableOutputCommands();

@@ -85,11 +85,21 @@ struct LixState {
     int reportPage = 0;        // page of the screen report
     int fileStep = 0;          // step of the open/save dialogue
     std::string filePath;      // path last entered
+    std::string openFile;      // the data file last read or saved; empty for a data set of none
 
     // Input cycle: how the child programs are started (set by the window), and
     // whether this cycle has started one ("Battere Invio" shown).
     ChildLauncher* children = nullptr;
     bool childStarted = false;
 };
+
+// Title of the main window: "Lix", then the name of the open data file.
+inline std::string mainWindowTitle(const LixState& s)
+{
+    if (s.openFile.empty())
+        return "Lix";
+    const std::string::size_type slash = s.openFile.find_last_of("/\\");
+    return "Lix - " + (slash == std::string::npos ? s.openFile : s.openFile.substr(slash + 1));
+}
 
 } // namespace lix

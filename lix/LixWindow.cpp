@@ -122,7 +122,7 @@ QFont promptCaptionFont(const QFont& font, const QString& caption, const QSize& 
 LixWindow::LixWindow(Commands commands, Options options, QWidget* parent)
     : QWidget(parent), state_(*this), commands_(std::move(commands)), options_(options)
 {
-    setWindowTitle(QStringLiteral(" "));
+    setWindowTitle(qs(mainWindowTitle(state_)));
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
@@ -329,6 +329,15 @@ void LixWindow::endTitle()
     sCommSi();
     printStartupLines(state_);
     text88_->setFocus();
+    // A data file named on the command line is opened as if chosen with "A".
+    if (!options_.startFile.empty()) {
+        guarded([this] {
+            state_.commandCode = 65;
+            state_.filePath = options_.startFile;
+            state_.fileStep = 1;
+            sApri();
+        });
+    }
     update();
 }
 
@@ -494,6 +503,9 @@ void LixWindow::guarded(const std::function<void()>& f)
         errorScreen(msg::kUnexpectedFailure);
     }
     --guardDepth_;
+    const QString title = qs(mainWindowTitle(state_));
+    if (windowTitle() != title)
+        setWindowTitle(title);
     update();
 }
 
@@ -557,6 +569,7 @@ void LixWindow::clickCommand(int n)
             commandButtons_[1]->setText(QString::fromUtf8(kCaptionVariable));
         }
         d.dataComplete = 0;
+        state_.openFile.clear();
         sCommSi();
         text88_->setFocus();
         break;
@@ -766,6 +779,7 @@ void LixWindow::readChosenFile()
     state_.fileStep = 0;
     if (!r) {
         reset();
+        state_.openFile.clear();
         // The option is back to fixed loads: the caption must say so, or the
         // next toggle would show no change.
         commandButtons_[1]->setText(QString::fromUtf8(kCaptionFixed));
@@ -780,6 +794,7 @@ void LixWindow::readChosenFile()
         state_.tablesIncomplete = tablesIncomplete(d) ? 1 : 0;
     }
     d.dataComplete = 1;
+    state_.openFile = state_.filePath;
     sCommSi();
     printMessageAt(state_, 50, msg::kDataActive);
 }
@@ -818,6 +833,8 @@ void LixWindow::writeChosenFile()
 {
     const FileResult r = saveMainDataFile(systemPath(state_.filePath), state_.data);
     state_.fileStep = 0;
+    if (r)
+        state_.openFile = state_.filePath;
     sCommSi();
     printMessageAt(state_, 50, r ? msg::kDataSaved : msg::kBadPath);
 }

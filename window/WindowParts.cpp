@@ -1,8 +1,9 @@
-// What the windows of Lix and of the entry form share: the key code of the key catcher and the painting of the surface.
+// What the windows of Lix and of the entry form share: the key code of the key catcher, the painting of the surface, the icon.
 #include "WindowParts.h"
 
 #include "QtRender.h"
 
+#include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QWidget>
@@ -29,6 +30,14 @@ void paintSurface(QWidget& widget, const Surface& surface)
     const Color bg = surface.backColor();
     p.fillRect(widget.rect(), QColor(bg.r, bg.g, bg.b));
     paintOps(p, surface.ops(), QRectF(widget.rect()), 1.0);
+}
+
+QIcon programIcon()
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/lix/lix-48.png"), QSize(48, 48));
+    icon.addFile(QStringLiteral(":/lix/lix-256.png"), QSize(256, 256));
+    return icon;
 }
 
 } // namespace lix::window

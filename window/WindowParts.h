@@ -1,8 +1,9 @@
-// What the windows of Lix and of the entry form share: the key code of the key catcher and the painting of the surface.
+// What the windows of Lix and of the entry form share: the key code of the key catcher, the painting of the surface, the icon.
 #pragma once
 
 #include "Surface.h"
 
+class QIcon;
 class QKeyEvent;
 class QWidget;
 
@@ -20,5 +21,9 @@ int keyCode(const QKeyEvent* e);
 // Paints the surface over the whole widget: its background colour, then its
 // display list scaled to the widget. Called from the widget's paintEvent.
 void paintSurface(QWidget& widget, const Surface& surface);
+
+// The program icon (48 and 256 px), the same for Lix, LixDati and LixMod; set
+// once on the application, every window of the program shows it.
+QIcon programIcon();
 
 } // namespace lix::window

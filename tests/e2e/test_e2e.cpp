@@ -431,6 +431,49 @@ TEST_F(EndToEnd, ChoiceOneAfterTheChildWroteItsFileKeepsWhatWasEntered)
     endLix();
 }
 
+// Lix FILE opens the file at start; the title names it, and every window shows the program icon.
+TEST_F(EndToEnd, LixOpensTheFileNamedOnItsCommandLine)
+{
+    const QString example = QStringLiteral(LIX_EXAMPLES_DIR "/plain_bearings.lix");
+    lix = x->start(QStringLiteral("Lix"), {example});
+    ASSERT_EQ(lix->state(), QProcess::Running) << lix->errorString().toStdString();
+    lixWindow = x->waitForWindowOf(lix->processId());
+    ASSERT_FALSE(lixWindow.isEmpty()) << "no Lix window";
+    const auto property = [&](const QString& window, const QString& name) {
+        return x->run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, name}).trimmed();
+    };
+    ASSERT_TRUE(XSession::waitUntil([&] {
+        return property(lixWindow, QStringLiteral("_NET_WM_NAME")).endsWith(QStringLiteral("\"Lix - plain_bearings.lix\""));
+    })) << property(lixWindow, QStringLiteral("_NET_WM_NAME")).toStdString();
+    const auto hasIcon = [&](const QString& window) {
+        return property(window, QStringLiteral("_NET_WM_ICON")).contains(QStringLiteral("Icon ("));
+    };
+    EXPECT_TRUE(hasIcon(lixWindow)) << property(lixWindow, QStringLiteral("_NET_WM_ICON")).left(200).toStdString();
+    x->screenshot(shotPath(QStringLiteral("lix-start-file.png")));
+
+    // The data set is the file's: saved again, it is the same data set.
+    saveFromLix(QStringLiteral("copia.lix"));
+    std::string a, b;
+    ASSERT_TRUE(formatDataText(readSaved(QStringLiteral("copia.lix")), 0, a).ok);
+    ProjectData original;
+    ASSERT_TRUE(readDataFile(example.toStdString(), ReadMode::MainDataFile, original).ok);
+    ASSERT_TRUE(formatDataText(original, 0, b).ok);
+    EXPECT_EQ(a, b);
+    EXPECT_TRUE(XSession::waitUntil([&] {
+        return property(lixWindow, QStringLiteral("_NET_WM_NAME")).endsWith(QStringLiteral("\"Lix - copia.lix\""));
+    }));
+
+    // The child keeps its caption and shows the same icon.
+    const QString form = openChild(kLixModWindow, {QStringLiteral("I"), QStringLiteral("1")});
+    ASSERT_FALSE(form.isEmpty()) << "LixMod did not open";
+    EXPECT_TRUE(property(form, QStringLiteral("_NET_WM_NAME")).contains(QStringLiteral("LixMod  -  Modifiche")));
+    EXPECT_TRUE(hasIcon(form));
+    x->key(form, QStringLiteral("Escape"));
+    ASSERT_TRUE(x->waitForWindowGone(form));
+    lixKey(QStringLiteral("Return"));
+    endLix();
+}
+
 TEST_F(EndToEnd, SpanChangedInLixModWalksTheAbscissaCheck)
 {
     startLix();
