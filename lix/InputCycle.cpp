@@ -19,7 +19,7 @@ bool childRunning(LixState& s)
 // The child started earlier has not ended: its exchange file is still to come.
 void waitForChild(LixState& s)
 {
-    s.pendingStep = 73;
+    s.pendingStep = kInputWaiting;
     s.childStarted = true;
     s.shell.showLabel1(msg::kBattereInvio);
     printMessageAt(s, 50, msg::kChildStillOpen);
@@ -57,7 +57,7 @@ void inputCommand(LixState& s)
         d.variableIndex2 = 0;
         sAllDel(s);  // code 73: the exchange file is not deleted
         s.openFile.clear();  // a new data set, of no file yet
-        s.pendingStep = 73;
+        s.pendingStep = kInputWaiting;
         s.shell.showLabel1(msg::kBattereInvio);
         writeExchangeFile(s);
         startChild(s, kLixDatiProgram);
@@ -71,7 +71,7 @@ void inputCommand(LixState& s)
     tp.st.lineStep = 1.25;
     tp.sL0y();
     tp.print(msg::kChoice2);
-    s.pendingStep = 73;
+    s.pendingStep = kInputWaiting;
 }
 
 void inputChoice(LixState& s, int key)
@@ -84,9 +84,9 @@ void inputChoice(LixState& s, int key)
         // choice then acts on the data set just read, when it is complete.
         if (!takeReturn(s))
             return;
-        s.commandCode = 73;
+        s.commandCode = kCmdInput;
     }
-    s.pendingStep = 73;
+    s.pendingStep = kInputWaiting;
     if (key == '2') {
         sAllDel(s);  // the option and the variable-load point numbers stay
         s.openFile.clear();
@@ -102,8 +102,8 @@ void inputReturn(LixState& s)
 {
     if (!s.childStarted) {
         // The choice is shown and nothing was handed over: leave the cycle.
-        s.commandCode = 0;
-        s.pendingStep = 0;
+        s.commandCode = kNoCommand;
+        s.pendingStep = kNothingPending;
         s.shell.sCommSi();
         return;
     }
@@ -131,8 +131,8 @@ bool takeReturn(LixState& s)
     if (!r)
         reset();
     s.childStarted = false;
-    s.commandCode = 0;
-    s.pendingStep = 0;
+    s.commandCode = kNoCommand;
+    s.pendingStep = kNothingPending;
     if (!r) {
         s.shell.setOptionCaption(false);
         s.shell.sCommSi();

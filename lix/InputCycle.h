@@ -53,7 +53,7 @@ void inputReturn(LixState& s);
 // stay disabled until then, whatever shows the menu meanwhile.
 inline bool waitingForReturn(const LixState& s)
 {
-    return s.pendingStep == 73 && s.commandCode == 73 && s.childStarted;
+    return s.pendingStep == kInputWaiting && s.commandCode == kCmdInput && s.childStarted;
 }
 
 } // namespace lix

@@ -67,6 +67,33 @@ public:
     int menuHidden = 0;
 };
 
+// Codes of the commands: the character code of each command's letter. The
+// state holds the code of the command under way (any other key code typed at
+// the menu stands there until the menu is shown again), kNoCommand for none.
+enum CommandCode : int {
+    kNoCommand = 0,
+    kCmdOpen = 'A',      // 65 "Apri file"
+    kCmdToggle = 'C',    // 67 fixed/variable option
+    kCmdDiagrams = 'D',  // 68 load diagrams
+    kCmdHelp = 'H',      // 72 help page
+    kCmdInput = 'I',     // 73 input cycle
+    kCmdSchema = 'M',    // 77 shaft schema on the screen
+    kCmdPrint = 'P',     // 80 schema and report on the printer
+    kCmdSave = 'S',      // 83 "Salva file"
+    kCmdReport = 'V',    // 86 next page of the screen report
+};
+
+// What a key is awaited for besides the command under way.
+enum PendingStep : int {
+    kNothingPending = 0,
+    kSecondDiagramDue = 1,         // a key draws the second load diagram
+    kInputWaiting = kCmdInput,     // the input cycle waits for the choice or the return
+};
+
+// The keys the key catcher names.
+constexpr int kKeyEnter = 13;
+constexpr int kKeyEsc = 27;
+
 struct LixState {
     explicit LixState(Shell& sh) : shell(sh) {}
     LixState(const LixState&) = delete;
@@ -79,8 +106,8 @@ struct LixState {
     Printer printer;
     TextPage page{screen, printer, data};
 
-    int commandCode = 0;       // code of the command under way, 0 none
-    int pendingStep = 0;       // 73 input cycle waiting, 1 second load diagram due, 0 nothing
+    int commandCode = kNoCommand;     // CommandCode of the command under way, or the key typed
+    int pendingStep = kNothingPending;
     int tablesIncomplete = 0;  // 1 when the tables read from a file have a zero entry
     int reportPage = 0;        // page of the screen report
     int fileStep = 0;          // step of the open/save dialogue

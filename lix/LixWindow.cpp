@@ -332,7 +332,7 @@ void LixWindow::endTitle()
     // A data file named on the command line is opened as if chosen with "A".
     if (!options_.startFile.empty()) {
         guarded([this] {
-            state_.commandCode = 65;
+            state_.commandCode = kCmdOpen;
             state_.filePath = options_.startFile;
             state_.fileStep = 1;
             sApri();
@@ -554,11 +554,11 @@ void LixWindow::finishPrinting()
 
 void LixWindow::clickCommand(int n)
 {
-    if (state_.pendingStep == 73)
-        state_.pendingStep = 0;
+    if (state_.pendingStep == kInputWaiting)
+        state_.pendingStep = kNothingPending;
     switch (n) {
     case 1: {
-        state_.commandCode = 0;
+        state_.commandCode = kNoCommand;
         sAllDel(state_);
         ProjectData& d = state_.data;
         if (d.variableCount != 0) {
@@ -574,14 +574,14 @@ void LixWindow::clickCommand(int n)
         text88_->setFocus();
         break;
     }
-    case 2: state_.commandCode = 73; sProc(); break;
-    case 3: state_.commandCode = 77; state_.reportPage = 0; sProc(); break;
-    case 4: state_.commandCode = 86; state_.reportPage = 0; sProc(); break;
-    case 5: state_.commandCode = 80; sProc(); break;
-    case 6: state_.commandCode = 68; sProc(); break;
-    case 7: state_.commandCode = 72; sProc(); break;
-    case 8: state_.commandCode = 65; state_.fileStep = 0; sApri(); break;
-    case 9: state_.commandCode = 83; state_.fileStep = 1; sSalva(); break;
+    case 2: state_.commandCode = kCmdInput; sProc(); break;
+    case 3: state_.commandCode = kCmdSchema; state_.reportPage = 0; sProc(); break;
+    case 4: state_.commandCode = kCmdReport; state_.reportPage = 0; sProc(); break;
+    case 5: state_.commandCode = kCmdPrint; sProc(); break;
+    case 6: state_.commandCode = kCmdDiagrams; sProc(); break;
+    case 7: state_.commandCode = kCmdHelp; sProc(); break;
+    case 8: state_.commandCode = kCmdOpen; state_.fileStep = 0; sApri(); break;
+    case 9: state_.commandCode = kCmdSave; state_.fileStep = 1; sSalva(); break;
     case 10: endProgram(); break;
     default: break;
     }
@@ -594,21 +594,21 @@ void LixWindow::sProc()
     const Commands& c = commands_;
     // A command that this build does not have shows the menu and ends.
     const auto unavailable = [this] {
-        state_.commandCode = 0;
+        state_.commandCode = kNoCommand;
         sCommSi();
     };
     switch (s.commandCode) {
-    case 72:
+    case kCmdHelp:
         sHelp(s);
         break;
-    case 80:
+    case kCmdPrint:
         if (!c.printSchema)
             return unavailable();
         if (c.calculate)
             c.calculate(s);
         if (s.data.tableState < 0) {
             requiredLifePrompt();
-            s.commandCode = 0;
+            s.commandCode = kNoCommand;
         } else {
             s.page.st.pageNumber = 0;
             s.printer.clearPages();
@@ -616,18 +616,18 @@ void LixWindow::sProc()
             finishPrinting();
         }
         break;
-    case 77:
+    case kCmdSchema:
         if (!c.schemaScreen)
             return unavailable();
         c.schemaScreen(s);
         break;
-    case 86:
+    case kCmdReport:
         if (!c.reportNextPage)
             return unavailable();
         sCommNo();
         c.reportNextPage(s);
         break;
-    case 68:
+    case kCmdDiagrams:
         if (s.data.variableCount <= 0 || !c.diagramsScreen)
             return unavailable();
         if (c.calculate)
@@ -635,7 +635,7 @@ void LixWindow::sProc()
         if (sDiagrChoiceScreen(s))
             requiredLifePrompt();
         break;
-    case 73:
+    case kCmdInput:
         if (!c.inputCycle)
             return unavailable();
         c.inputCycle(s);
@@ -649,35 +649,35 @@ void LixWindow::sProc()
 void LixWindow::keyText88(int code)
 {
     LixState& s = state_;
-    if (titleShowing_ && code != 27)
+    if (titleShowing_ && code != kKeyEsc)
         return;
     // 1. Esc ends the program.
-    if (code == 27) {
+    if (code == kKeyEsc) {
         titleTimer_->stop();
         endProgram();
         return;
     }
     // 2. The report waits for a smaller required life.
-    if (s.commandCode == 86 && !label84Caption().empty()) {
+    if (s.commandCode == kCmdReport && !label84Caption().empty()) {
         s.screen.clear();
         showRequiredLifePrompt();
         return;
     }
     // 3. Next page of the screen report.
-    if (code == 'V' || code == 'v' || s.commandCode == 86) {
-        s.commandCode = 86;
-        if (s.pendingStep == 73)
-            s.pendingStep = 0;
+    if (code == kCmdReport || code == 'v' || s.commandCode == kCmdReport) {
+        s.commandCode = kCmdReport;
+        if (s.pendingStep == kInputWaiting)
+            s.pendingStep = kNothingPending;
         sProc();
         return;
     }
     // 4. Enter with nothing under way.
-    if (code == 13 && s.pendingStep == 0 && s.commandCode == 0) {
+    if (code == kKeyEnter && s.pendingStep == kNothingPending && s.commandCode == kNoCommand) {
         sCommSi();
         return;
     }
     // 5. Choice of the input cycle.
-    if ((code == '1' || code == '2') && s.commandCode == 73) {
+    if ((code == '1' || code == '2') && s.commandCode == kCmdInput) {
         if (commands_.inputChoice)
             commands_.inputChoice(s, code);
         else
@@ -685,40 +685,40 @@ void LixWindow::keyText88(int code)
         return;
     }
     // 6. Return from the child program.
-    if (s.pendingStep == 73 && s.commandCode == 73) {
+    if (s.pendingStep == kInputWaiting && s.commandCode == kCmdInput) {
         if (commands_.inputReturn) {
             commands_.inputReturn(s);
         } else {
-            s.commandCode = 0;
-            s.pendingStep = 0;
+            s.commandCode = kNoCommand;
+            s.pendingStep = kNothingPending;
             sCommSi();
         }
         return;
     }
     // 7. Input command.
-    if (code == 'I') {
-        s.commandCode = 73;
+    if (code == kCmdInput) {
+        s.commandCode = kCmdInput;
         sProc();
         return;
     }
     // 8. The second load diagram is due.
-    if (s.pendingStep != 0) {
+    if (s.pendingStep != kNothingPending) {
         if (commands_.secondDiagram) {
             commands_.secondDiagram(s);
         } else {
-            s.pendingStep = 0;
+            s.pendingStep = kNothingPending;
             sCommSi();
         }
         return;
     }
     // 9. Load diagrams.
-    if (code == 'D') {
-        s.commandCode = 68;
+    if (code == kCmdDiagrams) {
+        s.commandCode = kCmdDiagrams;
         sProc();
         return;
     }
     // 10. The diagram choice is shown.
-    if (s.commandCode == 68) {
+    if (s.commandCode == kCmdDiagrams) {
         if (code == '1') {
             sCommNo();
             if (commands_.diagramsScreen)
@@ -727,7 +727,7 @@ void LixWindow::keyText88(int code)
                 sCommSi();
         } else if (code == '2') {
             sCommNo();
-            s.commandCode = 0;
+            s.commandCode = kNoCommand;
             if (commands_.diagramsPrint) {
                 s.printer.clearPages();
                 commands_.diagramsPrint(s);
@@ -741,9 +741,9 @@ void LixWindow::keyText88(int code)
     // 11. Any other key is a command letter.
     s.commandCode = code > 90 ? code - 32 : code;
     switch (s.commandCode) {
-    case 'C': clickCommand(1); break;
-    case 'A': clickCommand(8); break;
-    case 'S': clickCommand(9); break;
+    case kCmdToggle: clickCommand(1); break;
+    case kCmdOpen: clickCommand(8); break;
+    case kCmdSave: clickCommand(9); break;
     default: sProc(); break;
     }
 }

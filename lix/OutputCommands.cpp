@@ -10,7 +10,7 @@ namespace {
 
 void endReport(LixState& s)
 {
-    s.commandCode = 0;
+    s.commandCode = kNoCommand;
     s.reportPage = 0;
 }
 
@@ -61,18 +61,18 @@ void sSchSt(LixState& s)
 
 void sDiagrVid(LixState& s)
 {
-    const bool second = s.pendingStep != 0;
+    const bool second = s.pendingStep != kNothingPending;
     if (second) {
-        s.pendingStep = 0;
-        s.commandCode = 0;
+        s.pendingStep = kNothingPending;
+        s.commandCode = kNoCommand;
     }
     drawDiagramScreen(s.data, s.page, second ? 2 : 1);
     if (!second) {
         if (s.data.variableCount == 2) {
-            s.pendingStep = 1;
+            s.pendingStep = kSecondDiagramDue;
         } else if (s.data.variableCount == 1) {
-            s.commandCode = 0;
-            s.pendingStep = 0;
+            s.commandCode = kNoCommand;
+            s.pendingStep = kNothingPending;
         }
     }
 }
@@ -87,7 +87,7 @@ bool sDiagrChoiceScreen(LixState& s)
 {
     s.page.sScalV();
     if (s.data.tableState < 0) {
-        s.commandCode = 0;
+        s.commandCode = kNoCommand;
         return true;
     }
     drawDiagramChoice(s.data, s.page);

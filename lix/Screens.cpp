@@ -64,8 +64,8 @@ void sErrorScreen(LixState& st, const std::string& reason)
         tp.sL0y();
         s.printAt(x, tp.st.screenY, reason);
     }
-    st.commandCode = 0;
-    st.pendingStep = 0;
+    st.commandCode = kNoCommand;
+    st.pendingStep = kNothingPending;
 }
 
 std::string failureReason(const std::exception& e, const ProjectData& d)
@@ -121,7 +121,7 @@ void sHelp(LixState& st)
 
 void sAllDel(LixState& st)
 {
-    if (st.commandCode != 73)
+    if (st.commandCode != kCmdInput)
         deleteExchangeFile();
     clearProjectData(st.data);
     st.page.st.siglaLine1.clear();
