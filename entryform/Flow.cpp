@@ -108,14 +108,14 @@ void confirmLixDati(Form& f)
         if (f.loadIndex < d.loadCount) {
             f.loadIndex += 1;
             sCarDel(f);
-            f.showChoiceButtons = 1;
+            f.showChoiceButtons = kChoiceButtonsShow;
             sComm(f);
             return;
         }
         d.geometryDone = 1;
         d.loadsDone = 1;
         f.loadIndex = 0;
-        f.bearingStep = 0;
+        f.bearingStep = kStepArrangement;
         for (int i = 1; i <= d.loadCount && i <= 6; ++i)
             if (d.loadKind[i] > 0)
                 d.hasGearLoads = 1;

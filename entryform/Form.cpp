@@ -242,8 +242,8 @@ void sComm(Form& f)
 {
     ProjectData& d = f.data;
     // 1. Type choice of a bearing under way.
-    if (f.bearingStep > 0) {
-        if (f.bearingStep <= 6)
+    if (f.bearingStep > kStepArrangement) {
+        if (f.bearingStep <= BearingTaperedRoller)
             f.c("Command", 11 + f.bearingStep).back = kChosenYellow;
         if (f.bearingIndex == 2 && d.obliqueBearings == 0) {
             f.hide("Command14");
@@ -261,18 +261,18 @@ void sComm(Form& f)
         return;
     }
     // 2., 3. Available choices in cyan.
-    if (f.bearingStep == 0) {
+    if (f.bearingStep == kStepArrangement) {
         for (int n = 1; n <= 11; ++n)
             f.c("Command", n).back = kChoiceCyan;
     }
     for (int n = 12; n <= 17; ++n)
         f.c("Command", n).back = kChoiceCyan;
-    if (f.bearingStep == -1)
+    if (f.bearingStep == kStepResetTypes)
         return;
 
     // 4. Kind buttons and heading of a new loading point.
     bool highlightKind = false;
-    if (f.loadIndex > 0 && f.showChoiceButtons == 1) {
+    if (f.loadIndex > 0 && f.showChoiceButtons == kChoiceButtonsShow) {
         const std::string digit = std::to_string(f.loadIndex);
         const bool variablePoint = f.loadIndex == d.variableIndex1 || f.loadIndex == d.variableIndex2;
         for (int n = 1; n <= 5; ++n) {
@@ -287,7 +287,7 @@ void sComm(Form& f)
             f.setCaption("Label2", "  CARICO N." + digit
                 + ".  Click sul tipo. Una eventuale correzione azzera i dati successivi.");
         f.show("Label2");
-        f.showChoiceButtons = 0;
+        f.showChoiceButtons = kChoiceButtonsDone;
         f.setFocus("Text88");
         if (variablePoint) {
             f.setCaption("Label2", "  CARICO N." + digit + ". Generico quale Carico Radiale Variabile.");
@@ -315,13 +315,13 @@ void sComm(Form& f)
     if (f.loadIndex > 0)
         return;
     // 6. Arrangement buttons.
-    if (f.bearingIndex > 0 && f.showChoiceButtons == 1) {
+    if (f.bearingIndex > 0 && f.showChoiceButtons == kChoiceButtonsShow) {
         for (int n = 6; n <= 11; ++n)
             f.show("Command" + std::to_string(n));
         return;
     }
     // 7. Arrangement chosen: designation of the bearing.
-    if (f.bearingIndex > 0 && f.bearingStep == 0) {
+    if (f.bearingIndex > 0 && f.bearingStep == kStepArrangement) {
         if (d.arrangement >= 0 && d.arrangement <= 5)
             f.c("Command", 6 + d.arrangement).back = kChosenYellow;
         if (d.arrangement <= 4) {
@@ -440,7 +440,7 @@ void onKeyPress(Form& f, const std::string& control, int key)
     if (f.quit)
         return;
     if (control == "Text88") {
-        if (f.lixMod() && (f.reviewItem == 49 || f.reviewItem == 50)) {
+        if (f.lixMod() && (f.reviewItem == kItemTorques || f.reviewItem == kItemHelices)) {
             keyCatcherLixMod(f, key);
             return;
         }

@@ -45,6 +45,31 @@ constexpr int kKeyEsc = 27;
 // lastKey value after a failed start: the next key ends the program.
 constexpr int kLastKeyQuit = 500;
 
+// Codes of the dialogue state.
+// bearingStep: the type buttons being reset, the step of arrangement and
+// designation; 1..6 is the BearingKind chosen for the current bearing.
+constexpr int kStepResetTypes = -1;
+constexpr int kStepArrangement = 0;
+// showChoiceButtons: the next sComm shows the kind or arrangement buttons.
+constexpr int kChoiceButtonsDone = 0;
+constexpr int kChoiceButtonsShow = 1;
+// reviewMode of LixMod: data entered afresh (a restarted entry), an item of
+// the overview opened, the overview itself.
+constexpr int kReviewEntry = 0;
+constexpr int kReviewItemOpen = 1;
+constexpr int kReviewOverview = 2;
+// reviewItem of LixMod: the item of the overview under way (none = 0).
+constexpr int kItemNone = 0;
+constexpr int kItemBearingS = 41;
+constexpr int kItemBearingT = 42;
+constexpr int kItemGeneralData = 43;  // the general data with loading point 1
+constexpr int kItemTorques = 49;
+constexpr int kItemHelices = 50;
+constexpr int kItemSections = 51;
+// Item of loading point i (1..6): point 1 is the item of the general data.
+constexpr int itemOfPoint(int i) { return kItemBearingT + i; }
+constexpr int pointOfItem(int item) { return item - kItemBearingT; }
+
 struct Form {
     explicit Form(Mode m = Mode::LixDati);
 
