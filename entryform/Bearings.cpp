@@ -1,7 +1,7 @@
 // Bearings S and T of the entry form: arrangement, designation, type, the data
 // fields of each type with their explanations, the clearance class, plain
 // bearings, the confirmation steps, and the review of a bearing in LixMod.
-#include "Form.h"
+#include "Bearings.h"
 
 #include "Cp1252.h"
 #include "Numbers.h"

@@ -2,6 +2,12 @@
 // procedures of the field dialogue and the dispatcher of key presses and clicks.
 #include "Form.h"
 
+#include "Bearings.h"
+#include "Flow.h"
+#include "GeneralLoads.h"
+#include "Review.h"
+#include "Sections.h"
+
 #include "Numbers.h"
 
 #include <algorithm>
@@ -294,7 +300,7 @@ void sComm(Form& f)
             d.loadKind[f.loadIndex] = LoadGeneric;
             f.loadInProgress = 1;
             f.c("Command5").back = kChosenYellow;
-            sGeomCar(f);
+            variablePointKindFixed(f);
         }
         // In LixMod the kind of the point shown again is marked as well.
         highlightKind = f.lixMod() && f.noKindHighlight != 1;
@@ -486,10 +492,7 @@ void onClick(Form& f, const std::string& control)
     int n = 0;
     if (isCommand(control, n)) {
         if (n == 18) {
-            if (f.lixMod())
-                confirmLixMod(f);
-            else
-                confirmLixDati(f);
+            command18Click(f);
         } else if (inRange(n, 1, 17)) {
             if (!generalLoadsClick(f, control))
                 bearingsClick(f, control);

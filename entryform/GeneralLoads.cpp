@@ -1,7 +1,9 @@
 // General data of the shaft, the loading points and the parameters of each
 // load kind, with the review of the same data in LixMod.
-#include "Form.h"
+#include "GeneralLoads.h"
 #include "GeneralLoadsTexts.h"
+
+#include "Flow.h"
 
 #include "Numbers.h"
 
@@ -534,13 +536,7 @@ void enterCheckedAbscissa(Form& f)
     showNumber(f, "Text3", d.param(i, kParamAbscissa));
     if (i >= d.loadCount) {
         f.abscissaCheckIndex = 0;
-        if (d.sectionCount > 0) {
-            f.reviewMode = kReviewItemOpen;
-            f.reviewItem = kItemSections;
-            sAssMf(f);
-        } else {
-            sQuadro(f);
-        }
+        abscissaCheckDone(f);
         return;
     }
     f.abscissaCheckIndex = i + 1;
@@ -748,13 +744,12 @@ void sAssCar(Form& f)
     groupDone(f);
 }
 
-void startAbscissaCheck(Form& f)
+bool startAbscissaCheck(Form& f)
 {
     ProjectData& d = f.data;
     if (d.loadCount < 1 || f.abscissaCheckIndex < 1 || f.abscissaCheckIndex > d.loadCount) {
         f.abscissaCheckIndex = 0;
-        sQuadro(f);
-        return;
+        return false;
     }
     sLabNo(f);
     sScalV(f);
@@ -769,6 +764,7 @@ void startAbscissaCheck(Form& f)
     f.show("Text3");
     enable(f, "Text3", true);
     f.setFocus("Text3");
+    return true;
 }
 
 bool generalLoadsEnter(Form& f, const std::string& box)

@@ -1,7 +1,6 @@
-// LixMod: the overview of the data set with its review buttons, the two sign
-// inversions, the confirmation that leads back to the overview or on to the
-// sigla, and the start of the program.
-#include "Form.h"
+// LixMod: the overview of the data set with its review buttons and the two
+// sign inversions.
+#include "Review.h"
 
 #include "Numbers.h"
 
@@ -11,9 +10,6 @@ namespace lix::form {
 
 namespace {
 
-// The overview buttons Command19..Command29.
-constexpr int kFirstReviewButton = 19;
-constexpr int kLastReviewButton = 29;
 
 // Heights of the overview lines on the 125-unit scale.
 constexpr double kTitleY = 3;
@@ -30,9 +26,6 @@ constexpr double kWarningFixedY = 105;
 constexpr double kWarningVariableY = 98;
 constexpr double kInversionY = 50;
 constexpr int kRuleLength = 82;
-constexpr double kIncompleteY = 117;
-const char* const kIncompleteLoadCount =
-    "   Il numero di punti carichi deve essere da 1 a 6: click sul bottone dei dati generali e correggerlo.";
 
 // A number as the old runtime printed it: sign or blank, the digits, a blank.
 std::string plain(double q) { return generalText(q) + " "; }
@@ -200,6 +193,8 @@ bool invertParameter(ProjectData& d, int p)
     return changed;
 }
 
+} // namespace
+
 // Command27: the senses of rotation: every torque changes sign.
 void invertTorques(Form& f)
 {
@@ -230,28 +225,6 @@ void invertHelices(Form& f)
     f.reviewItem = kItemHelices;
     f.setFocus("Text88");
 }
-
-// Confirmation of a loading point of a restarted entry that is not the last:
-// the kind buttons of the next point, none of them marked yet.
-void nextLoadPoint(Form& f)
-{
-    f.loadIndex += 1;
-    for (int n = 1; n <= 5; ++n)
-        f.c("Command", n).enabled = true;
-    sCarDel(f);
-    f.showChoiceButtons = kChoiceButtonsShow;
-    f.noKindHighlight = 1;
-    sComm(f);
-    f.noKindHighlight = 0;
-}
-
-bool reviewButtonNumber(const std::string& control, int& n)
-{
-    n = controlNumber(control, "Command");
-    return n >= kFirstReviewButton && n <= kLastReviewButton;
-}
-
-} // namespace
 
 void sQuadro(Form& f)
 {
@@ -315,111 +288,10 @@ void sQuadro(Form& f)
     f.setFocus("Text88");
 }
 
-bool reviewClick(Form& f, const std::string& control)
-{
-    int n = 0;
-    if (!f.lixMod() || !reviewButtonNumber(control, n))
-        return false;
-    switch (n) {
-    case 19:
-    case 20:
-        f.reviewItem = n == 19 ? kItemBearingS : kItemBearingT;
-        f.reviewMode = kReviewItemOpen;
-        f.bearingIndex = n == 19 ? 1 : 2;
-        sAssCusc(f);
-        break;
-    case 27:
-        invertTorques(f);
-        break;
-    case 28:
-        invertHelices(f);
-        break;
-    case 29:
-        f.reviewMode = kReviewItemOpen;
-        f.reviewItem = kItemSections;
-        sAssMf(f);
-        break;
-    default:  // 21..26: general data with loading point 1, or loading point 2..6
-        f.reviewItem = itemOfPoint(n - 20);
-        f.reviewMode = kReviewItemOpen;
-        sAssCar(f);
-        break;
-    }
-    return true;
-}
-
 void keyCatcherLixMod(Form& f, int)
 {
     if (f.reviewItem == kItemTorques || f.reviewItem == kItemHelices)
         sQuadro(f);
-}
-
-void confirmLixMod(Form& f)
-{
-    ProjectData& d = f.data;
-    // In LixMod keepTexts stays as it is: fields shown again keep their texts.
-    if (f.reviewMode == kReviewItemOpen && f.abscissaCheckIndex > 0) {
-        startAbscissaCheck(f);
-        return;
-    }
-    if (f.reviewMode == kReviewItemOpen && f.reviewItem == kItemSections) {
-        sQuadro(f);
-        return;
-    }
-    if (f.reviewMode == kReviewOverview) {
-        if (!loadCountComplete(d)) {
-            // The calculation could not take it: the number of points is corrected first.
-            printAt(f, kIncompleteY, kIncompleteLoadCount);
-            f.setFocus("Text88");
-            return;
-        }
-        d.geometryDone = d.loadsDone = d.bearingsDone = 1;
-        d.dataComplete = 1;
-        f.fileStep = 1;
-        sSalva(f);
-        return;
-    }
-    if (f.bearingReentry == 0) {
-        if (f.reviewMode == kReviewItemOpen) {
-            // The opened bearing T may have been given the designation of S.
-            if (f.reviewItem == kItemBearingT)
-                copySIntoTOnEqualDesignation(d);
-            sQuadro(f);
-            return;
-        }
-        if (f.reviewMode == kReviewEntry && f.reviewItem > kItemNone && (f.bearingIndex == 2 || f.loadIndex == d.loadCount)) {
-            sQuadro(f);
-            return;
-        }
-        if (f.loadIndex != 0) {
-            f.loadInProgress = 0;
-            if (f.loadIndex < d.loadCount) {
-                nextLoadPoint(f);
-                return;
-            }
-            d.geometryDone = d.loadsDone = 1;
-            f.loadIndex = 0;
-            for (int i = 1; i <= d.loadCount; ++i)
-                if (d.loadKind[i] > 0)
-                    d.hasGearLoads = 1;
-            sQuadro(f);
-            return;
-        }
-    }
-    if (f.bearingIndex == 2 || d.arrangement == ArrangementPlain) {
-        bearingsClosingSteps(f);
-        if (f.bearingReentry != 0 || d.variableCount != 0)
-            sQuadro(f);
-        return;
-    }
-    bearingSConfirmed(f);
-}
-
-void startLixMod(Form& f)
-{
-    if (!sApri(f))
-        return;  // sApri shows the failed start; the next key ends the program
-    sQuadro(f);
 }
 
 } // namespace lix::form

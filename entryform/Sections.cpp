@@ -1,6 +1,8 @@
 // Sections of the shaft where the bending moment is wanted: the prompt, the
 // parser of the comma-separated list with its checks and echo, in both programs.
-#include "Form.h"
+#include "Sections.h"
+
+#include "Flow.h"
 
 #include "Numbers.h"
 
@@ -181,10 +183,7 @@ bool sectionsEnter(Form& f, const std::string& box)
     if (text.empty()) {
         // No moments wanted.
         d.dataComplete = 1;
-        if (f.lixMod())
-            sQuadro(f);
-        else
-            sSalva(f);
+        sectionsDone(f);
         return true;
     }
     try {

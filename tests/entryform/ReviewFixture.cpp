@@ -2,6 +2,7 @@
 #include "ReviewFixture.h"
 
 #include "DataFile.h"
+#include "Flow.h"
 #include "GoldenFile.h"
 
 #include <gtest/gtest.h>
