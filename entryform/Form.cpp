@@ -9,6 +9,7 @@
 #include "Sections.h"
 
 #include "Numbers.h"
+#include "TextPage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,11 +19,6 @@
 namespace lix::form {
 
 namespace {
-
-// Drawing scale of the free text: 190 x 125 units, left edge at x = -17.5.
-constexpr double kScaleLeft = -17.5;
-constexpr double kScaleWidth = 190;
-constexpr double kScaleHeight = 125;
 
 // Widest screen that still gets the small fonts.
 constexpr int kSmallScreenLimit = 1271;
@@ -88,7 +84,7 @@ Form::Form(Mode m) : mode(m)
     // that it can always take the focus.
     c("Text88").visible = true;
     c("Text88").fontSize = 9.6;
-    surface.setScale(kScaleLeft, 0, kScaleLeft + kScaleWidth, kScaleHeight);
+    surface.setScale(screenPageScale());
     sLabNo(*this);
 }
 
@@ -176,7 +172,7 @@ void firstDisplay(Form& f, int screenWidthPx)
     f.baseFontSize = small ? 8 : 10;
     const double base = f.baseFontSize;
 
-    f.surface.setScale(kScaleLeft, 0, kScaleLeft + kScaleWidth, kScaleHeight);
+    f.surface.setScale(screenPageScale());
     setFormFont(f);
     f.surface.clear();
     f.c("Text88").caption.clear();
@@ -343,22 +339,20 @@ void sComm(Form& f)
     }
 }
 
+// The free text is a screen page of the main program's text pages: the same
+// scale (190 x 125 units, left edge at x = -17.5), line height and positioning.
 void sScalV(Form& f)
 {
-    f.lineHeight = 4.5;
+    f.lineHeight = kScreenLineHeight;
     setFormFont(f);
-    f.surface.setScale(kScaleLeft, 0, kScaleLeft + kScaleWidth, kScaleHeight);
+    f.surface.setScale(screenPageScale());
     f.outputDevice = 1;
     f.surface.clear();
 }
 
-void sL0y(Form& f)
-{
-    f.screenY += f.lineStep * f.lineHeight;
-    f.surface.moveTo(0, f.screenY);
-}
+void sL0y(Form& f) { screenLineFeed(f.surface, f.screenY, f.lineStep, f.lineHeight); }
 
-void sLxy(Form& f) { f.surface.moveTo(f.cursorX, f.screenY); }
+void sLxy(Form& f) { screenTab(f.surface, f.cursorX, f.screenY); }
 
 void printAt(Form& f, double y, const std::string& text)
 {

@@ -8,6 +8,7 @@
 
 #include "ProjectData.h"
 #include "Surface.h"
+#include "TextPage.h"
 
 #include <map>
 #include <string>
@@ -99,7 +100,7 @@ struct Form {
     int bearingReentry = 0;
 
     // Free-text output state.
-    double lineHeight = 4.5;
+    double lineHeight = kScreenLineHeight;
     double lineStep = 0;
     double screenY = 0;
     double cursorX = 0;
