@@ -1,6 +1,7 @@
 // The window of LixDati and LixMod: widgets placed by the fractions of the form,
 // a mirror of the Form after every event, and the free text of its surface.
 #include "EntryForm.h"
+#include "Flow.h"
 
 #include "QtRender.h"
 #include "WindowParts.h"

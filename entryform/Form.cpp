@@ -2,7 +2,14 @@
 // procedures of the field dialogue and the dispatcher of key presses and clicks.
 #include "Form.h"
 
+#include "Bearings.h"
+#include "Flow.h"
+#include "GeneralLoads.h"
+#include "Review.h"
+#include "Sections.h"
+
 #include "Numbers.h"
+#include "TextPage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,11 +19,6 @@
 namespace lix::form {
 
 namespace {
-
-// Drawing scale of the free text: 190 x 125 units, left edge at x = -17.5.
-constexpr double kScaleLeft = -17.5;
-constexpr double kScaleWidth = 190;
-constexpr double kScaleHeight = 125;
 
 // Widest screen that still gets the small fonts.
 constexpr int kSmallScreenLimit = 1271;
@@ -82,7 +84,7 @@ Form::Form(Mode m) : mode(m)
     // that it can always take the focus.
     c("Text88").visible = true;
     c("Text88").fontSize = 9.6;
-    surface.setScale(kScaleLeft, 0, kScaleLeft + kScaleWidth, kScaleHeight);
+    surface.setScale(screenPageScale());
     sLabNo(*this);
 }
 
@@ -170,7 +172,7 @@ void firstDisplay(Form& f, int screenWidthPx)
     f.baseFontSize = small ? 8 : 10;
     const double base = f.baseFontSize;
 
-    f.surface.setScale(kScaleLeft, 0, kScaleLeft + kScaleWidth, kScaleHeight);
+    f.surface.setScale(screenPageScale());
     setFormFont(f);
     f.surface.clear();
     f.c("Text88").caption.clear();
@@ -242,8 +244,8 @@ void sComm(Form& f)
 {
     ProjectData& d = f.data;
     // 1. Type choice of a bearing under way.
-    if (f.bearingStep > 0) {
-        if (f.bearingStep <= 6)
+    if (f.bearingStep > kStepArrangement) {
+        if (f.bearingStep <= BearingTaperedRoller)
             f.c("Command", 11 + f.bearingStep).back = kChosenYellow;
         if (f.bearingIndex == 2 && d.obliqueBearings == 0) {
             f.hide("Command14");
@@ -261,18 +263,18 @@ void sComm(Form& f)
         return;
     }
     // 2., 3. Available choices in cyan.
-    if (f.bearingStep == 0) {
+    if (f.bearingStep == kStepArrangement) {
         for (int n = 1; n <= 11; ++n)
             f.c("Command", n).back = kChoiceCyan;
     }
     for (int n = 12; n <= 17; ++n)
         f.c("Command", n).back = kChoiceCyan;
-    if (f.bearingStep == -1)
+    if (f.bearingStep == kStepResetTypes)
         return;
 
     // 4. Kind buttons and heading of a new loading point.
     bool highlightKind = false;
-    if (f.loadIndex > 0 && f.showChoiceButtons == 1) {
+    if (f.loadIndex > 0 && f.showChoiceButtons == kChoiceButtonsShow) {
         const std::string digit = std::to_string(f.loadIndex);
         const bool variablePoint = f.loadIndex == d.variableIndex1 || f.loadIndex == d.variableIndex2;
         for (int n = 1; n <= 5; ++n) {
@@ -287,14 +289,14 @@ void sComm(Form& f)
             f.setCaption("Label2", "  CARICO N." + digit
                 + ".  Click sul tipo. Una eventuale correzione azzera i dati successivi.");
         f.show("Label2");
-        f.showChoiceButtons = 0;
+        f.showChoiceButtons = kChoiceButtonsDone;
         f.setFocus("Text88");
         if (variablePoint) {
             f.setCaption("Label2", "  CARICO N." + digit + ". Generico quale Carico Radiale Variabile.");
             d.loadKind[f.loadIndex] = LoadGeneric;
             f.loadInProgress = 1;
             f.c("Command5").back = kChosenYellow;
-            sGeomCar(f);
+            variablePointKindFixed(f);
         }
         // In LixMod the kind of the point shown again is marked as well.
         highlightKind = f.lixMod() && f.noKindHighlight != 1;
@@ -315,13 +317,13 @@ void sComm(Form& f)
     if (f.loadIndex > 0)
         return;
     // 6. Arrangement buttons.
-    if (f.bearingIndex > 0 && f.showChoiceButtons == 1) {
+    if (f.bearingIndex > 0 && f.showChoiceButtons == kChoiceButtonsShow) {
         for (int n = 6; n <= 11; ++n)
             f.show("Command" + std::to_string(n));
         return;
     }
     // 7. Arrangement chosen: designation of the bearing.
-    if (f.bearingIndex > 0 && f.bearingStep == 0) {
+    if (f.bearingIndex > 0 && f.bearingStep == kStepArrangement) {
         if (d.arrangement >= 0 && d.arrangement <= 5)
             f.c("Command", 6 + d.arrangement).back = kChosenYellow;
         if (d.arrangement <= 4) {
@@ -337,22 +339,20 @@ void sComm(Form& f)
     }
 }
 
+// The free text is a screen page of the main program's text pages: the same
+// scale (190 x 125 units, left edge at x = -17.5), line height and positioning.
 void sScalV(Form& f)
 {
-    f.lineHeight = 4.5;
+    f.lineHeight = kScreenLineHeight;
     setFormFont(f);
-    f.surface.setScale(kScaleLeft, 0, kScaleLeft + kScaleWidth, kScaleHeight);
+    f.surface.setScale(screenPageScale());
     f.outputDevice = 1;
     f.surface.clear();
 }
 
-void sL0y(Form& f)
-{
-    f.screenY += f.lineStep * f.lineHeight;
-    f.surface.moveTo(0, f.screenY);
-}
+void sL0y(Form& f) { screenLineFeed(f.surface, f.screenY, f.lineStep, f.lineHeight); }
 
-void sLxy(Form& f) { f.surface.moveTo(f.cursorX, f.screenY); }
+void sLxy(Form& f) { screenTab(f.surface, f.cursorX, f.screenY); }
 
 void printAt(Form& f, double y, const std::string& text)
 {
@@ -440,7 +440,7 @@ void onKeyPress(Form& f, const std::string& control, int key)
     if (f.quit)
         return;
     if (control == "Text88") {
-        if (f.lixMod() && (f.reviewItem == 49 || f.reviewItem == 50)) {
+        if (f.lixMod() && (f.reviewItem == kItemTorques || f.reviewItem == kItemHelices)) {
             keyCatcherLixMod(f, key);
             return;
         }
@@ -486,10 +486,7 @@ void onClick(Form& f, const std::string& control)
     int n = 0;
     if (isCommand(control, n)) {
         if (n == 18) {
-            if (f.lixMod())
-                confirmLixMod(f);
-            else
-                confirmLixDati(f);
+            command18Click(f);
         } else if (inRange(n, 1, 17)) {
             if (!generalLoadsClick(f, control))
                 bearingsClick(f, control);

@@ -8,6 +8,7 @@
 
 #include "ProjectData.h"
 #include "Surface.h"
+#include "TextPage.h"
 
 #include <map>
 #include <string>
@@ -45,6 +46,31 @@ constexpr int kKeyEsc = 27;
 // lastKey value after a failed start: the next key ends the program.
 constexpr int kLastKeyQuit = 500;
 
+// Codes of the dialogue state.
+// bearingStep: the type buttons being reset, the step of arrangement and
+// designation; 1..6 is the BearingKind chosen for the current bearing.
+constexpr int kStepResetTypes = -1;
+constexpr int kStepArrangement = 0;
+// showChoiceButtons: the next sComm shows the kind or arrangement buttons.
+constexpr int kChoiceButtonsDone = 0;
+constexpr int kChoiceButtonsShow = 1;
+// reviewMode of LixMod: data entered afresh (a restarted entry), an item of
+// the overview opened, the overview itself.
+constexpr int kReviewEntry = 0;
+constexpr int kReviewItemOpen = 1;
+constexpr int kReviewOverview = 2;
+// reviewItem of LixMod: the item of the overview under way (none = 0).
+constexpr int kItemNone = 0;
+constexpr int kItemBearingS = 41;
+constexpr int kItemBearingT = 42;
+constexpr int kItemGeneralData = 43;  // the general data with loading point 1
+constexpr int kItemTorques = 49;
+constexpr int kItemHelices = 50;
+constexpr int kItemSections = 51;
+// Item of loading point i (1..6): point 1 is the item of the general data.
+constexpr int itemOfPoint(int i) { return kItemBearingT + i; }
+constexpr int pointOfItem(int item) { return item - kItemBearingT; }
+
 struct Form {
     explicit Form(Mode m = Mode::LixDati);
 
@@ -74,7 +100,7 @@ struct Form {
     int bearingReentry = 0;
 
     // Free-text output state.
-    double lineHeight = 4.5;
+    double lineHeight = kScreenLineHeight;
     double lineStep = 0;
     double screenY = 0;
     double cursorX = 0;
@@ -171,56 +197,5 @@ void groupDone(Form& f);
 // Events. The text of a box is in controls[name].caption when they are called.
 void onKeyPress(Form& f, const std::string& control, int key);
 void onClick(Form& f, const std::string& control);
-
-// Start of each program (after firstDisplay).
-void startLixDati(Form& f);
-void startLixMod(Form& f);
-// The key a in the key catcher: the exchange file is read again and the
-// program starts over on it, as at its start (LixDati on its first screen,
-// LixMod on the overview), with one line that says so.
-void restartOnExchangeFile(Form& f);
-// A data set the calculation can take as complete: 1 to 6 loading points.
-bool loadCountComplete(const ProjectData& d);
-
-// ---- Handlers of the groups, one file each. Each returns true when it took the event.
-// General data and loading points, load-kind parameters (GeneralLoads.cpp).
-void sGeomCar(Form& f);
-void sCarDel(Form& f);
-void sAllDel(Form& f);
-void sAssCar(Form& f);  // LixMod
-bool generalLoadsEnter(Form& f, const std::string& box);
-bool generalLoadsClick(Form& f, const std::string& control);
-// Abscissa check of LixMod after a change of the span (GeneralLoads.cpp).
-void startAbscissaCheck(Form& f);
-
-// Bearings (Bearings.cpp).
-void sCusc(Form& f);
-void sCuscDel(Form& f);
-void sCuscChiar(Form& f);
-void sAssCusc(Form& f);  // LixMod
-bool bearingsEnter(Form& f, const std::string& box);
-bool bearingsClick(Form& f, const std::string& control);
-// Confirmation steps of the bearings.
-void bearingSConfirmed(Form& f);   // bearing S complete: pass to bearing T
-void bearingsClosingSteps(Form& f); // derived kinds, copy on equal designations, bearingsDone
-// T given the designation of S becomes a copy of S (type, clearance class, all slots).
-void copySIntoTOnEqualDesignation(ProjectData& d);
-
-// Sections (Sections.cpp).
-void sAssMf(Form& f);
-bool sectionsEnter(Form& f, const std::string& box);
-bool sectionsClick(Form& f, const std::string& control);
-
-// Program flow (Flow.cpp): reading and writing the exchange file, the sigla, the confirmation.
-bool sApri(Form& f);
-void sSalva(Form& f);
-void confirmLixDati(Form& f);
-void siglaEnter(Form& f);
-
-// LixMod overview and confirmation (Review.cpp).
-void sQuadro(Form& f);
-void confirmLixMod(Form& f);
-bool reviewClick(Form& f, const std::string& control);
-void keyCatcherLixMod(Form& f, int key);
 
 } // namespace lix::form

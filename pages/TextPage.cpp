@@ -63,6 +63,14 @@ UserScale printedPageScale()
     return UserScale{-30, -10, 210, 297};
 }
 
+void screenLineFeed(Surface& screen, double& screenY, double lineStep, double lineHeight)
+{
+    screenY += lineStep * lineHeight;
+    screen.moveTo(0, screenY);
+}
+
+void screenTab(Surface& screen, double x, double screenY) { screen.moveTo(x, screenY); }
+
 void fitTextsToTheirPlaces(std::vector<DrawOp>& ops, const UserScale& page, const DeviceMetrics& device)
 {
     for (DrawOp& t : ops) {
@@ -130,7 +138,7 @@ void TextPage::restoreTextFont()
 
 void TextPage::sScalV()
 {
-    st.lineHeight = 4.5;
+    st.lineHeight = kScreenLineHeight;
     st.outputDevice = 1;
     // Every screen page starts from the same pen, whatever the schema or a
     // diagram left on the surface before it.
@@ -158,14 +166,16 @@ void TextPage::sL0y()
             sPag();
         }
     } else {
-        st.screenY += st.lineStep * st.lineHeight;
-        screen_.moveTo(0, st.screenY);
+        screenLineFeed(screen_, st.screenY, st.lineStep, st.lineHeight);
     }
 }
 
 void TextPage::sLxy()
 {
-    device().moveTo(st.cursorX, st.outputDevice == 2 ? st.printerY : st.screenY);
+    if (st.outputDevice == 2)
+        printer_.page().moveTo(st.cursorX, st.printerY);
+    else
+        screenTab(screen_, st.cursorX, st.screenY);
 }
 
 void TextPage::sLq(const std::string& c)

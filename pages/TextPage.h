@@ -36,6 +36,15 @@ double shownValue(double q);
 UserScale screenPageScale();
 UserScale printedPageScale();
 
+// Line positioning of the screen page, written once for the main program's
+// text pages and the entry form of LixDati and LixMod (which use the screen only).
+constexpr double kScreenLineHeight = 4.5;
+// Line feed: screenY moves lineStep line heights down and the position goes
+// to x = 0 on that line.
+void screenLineFeed(Surface& screen, double& screenY, double lineStep, double lineHeight);
+// The position goes to x on the line at screenY.
+void screenTab(Surface& screen, double x, double screenY);
+
 // Sets every text of a text page (the ops drawn under page) that would run past
 // its place in a smaller size of its font, just small enough to fit. A text's
 // place ends where the next text of its line begins, at a vertical line drawn

@@ -2,6 +2,8 @@
 #include "ReviewFixture.h"
 
 #include "DataFile.h"
+#include "Flow.h"
+#include "GoldenFile.h"
 
 #include <gtest/gtest.h>
 
@@ -29,18 +31,9 @@ TempDir::~TempDir()
     fs::remove_all(dir_, ec);
 }
 
-std::string readBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+std::string readBytes(const std::string& path) { return lix::testing::readBytes(path); }
 
-void writeBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void writeBytes(const std::string& path, const std::string& bytes) { lix::testing::writeBytes(path, bytes); }
 
 ProjectData loadExample(const std::string& fileName)
 {
@@ -179,15 +172,7 @@ std::string writtenBack(const std::string& read, const std::vector<Edit>& edits)
 
 void expectGolden(const std::string& name, const std::string& text)
 {
-    const std::string golden = std::string(LIX_ENTRY_GOLDEN_DIR) + "/" + name;
-    if (std::getenv("LIX_UPDATE_GOLDEN")) {
-        writeBytes(golden, text);
-        return;
-    }
-    if (readBytes(golden) != text) {
-        writeBytes(name + ".actual", text);
-        ADD_FAILURE() << name << " differs from " << golden << "\n  diff " << golden << " " << name << ".actual";
-    }
+    lix::testing::expectGoldenFile(std::string(LIX_ENTRY_GOLDEN_DIR) + "/" + name, text, name + ".actual");
 }
 
 } // namespace lix::form::reviewtest

@@ -3,6 +3,7 @@
 // class of a review, walking through boxes with Enter, a restart of the loads,
 // the speed, the type of an angular-contact pair and the sigla.
 #include "DataFile.h"
+#include "Flow.h"
 #include "LoadsFixture.h"
 #include "ReviewFixture.h"
 

@@ -2,6 +2,7 @@
 // mirror of the form into widgets, and keys and clicks reaching the dialogue.
 #include "DataFile.h"
 #include "EntryForm.h"
+#include "Flow.h"
 #include "QtRender.h"
 #include "ScratchDirFixture.h"
 

@@ -1,5 +1,6 @@
 // Fixed screens of the main program (help page, error screen, start-up lines), the file-name check and the clearing of the data set.
 #include "FileNames.h"
+#include "GoldenFile.h"
 #include "LixState.h"
 #include "Screens.h"
 
@@ -31,31 +32,18 @@ protected:
 
 TEST_F(ScreensTest, HelpPageHasItsFourteenLinesAndTheClosingLine)
 {
-    const std::vector<std::string> expected = {
-        "Il programma  Lix  tratta qualunque tipo di cuscinetti con due distinti obiettivi.",
-        "",
-        "   1)  Dati i carichi, calcolare la durata dei cuscinetti. Se richiesti, si calcolano",
-        "anche i momenti flettenti nelle sezioni indicate dall'utente.",
-        "La durata dei cuscinetti è calcolata anche per centri di spinta valutati con un",
-        "procedimento dell'autore, alternativa prudente specie per campate corte.",
-        "",
-        "   2)  Prefissata la durata voluta, calcolare i carichi radiali ammissibili in una",
-        "o due sezioni, ad esempio sulle sporgenze d'albero, in funzione dell'angolo",
-        "di applicazione. E' possibile tabularli o diagrammarli nell'arco di 360°.",
-        "I diagrammi sono disabilitati se il carico è nullo in alcune posizioni angolari.",
-        "",
-        "Per informazioni d'uso dettagliate si chiami il file HelpLix.",
-        "",
-        "Click o Invio per cancellare.",
-    };
     sHelp(st);
     EXPECT_EQ(shell.menuHidden, 1);
     const std::vector<DrawOp> t = texts(st.screen);
-    ASSERT_EQ(t.size(), expected.size());
+    // The words of the page live in its golden file, one text per line.
+    std::string page;
+    for (const DrawOp& op : t)
+        page += op.text + "\n";
+    lix::testing::expectGoldenFile(std::string(LIX_SCREENS_GOLDEN_DIR) + "/help_page.txt", page, "help_page.actual.txt");
+    ASSERT_EQ(t.size(), 15u);
     const double column8 = t[0].x1;
     EXPECT_GT(column8, 0);
     for (std::size_t i = 0; i < t.size(); ++i) {
-        EXPECT_EQ(t[i].text, expected[i]) << i;
         EXPECT_EQ(t[i].scale, (UserScale{0, 0, 297, 210})) << i;
         EXPECT_EQ(t[i].font.name, "Ms Sans Serif");
         if (i + 1 < t.size()) {
