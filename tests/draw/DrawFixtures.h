@@ -1,6 +1,8 @@
-// Data sets and display-list queries shared by the drawing tests.
+// Display-list queries shared by the drawing tests (their data sets are built
+// with tests/fixtures).
 #pragma once
 
+#include "DataSetBuilder.h"
 #include "LixState.h"
 #include "ProjectData.h"
 #include "Surface.h"
@@ -10,21 +12,6 @@
 #include <vector>
 
 namespace lix::test {
-
-struct Pt {
-    double z, alfa;
-};
-
-// Generic loading points at the given abscissae and angles on a shaft of the given span.
-inline void setPoints(ProjectData& d, double span, const std::vector<Pt>& pts)
-{
-    d.span = span;
-    d.loadCount = static_cast<Integer>(pts.size());
-    for (int i = 1; i <= d.loadCount; ++i) {
-        d.param(i, 1) = pts[i - 1].z;
-        d.param(i, 2) = pts[i - 1].alfa;
-    }
-}
 
 inline std::vector<DrawOp> opsOf(const std::vector<DrawOp>& ops, DrawOp::Kind k)
 {

@@ -1,7 +1,7 @@
 // Paints the screen and printed report pages of the test data sets into PNG files, for looking at them.
-#include "QtRender.h"
+#include "DataSets.h"
 #include "OutputCommands.h"
-#include "ReportFixtures.h"
+#include "QtRender.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -34,7 +34,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const std::string dir = argc > 1 ? argv[1] : ".";
-    for (const auto& set : testdata::goldenDataSets()) {
+    for (const auto& set : test::goldenDataSets()) {
         HeadlessShell shell;
         LixState s(shell);
         s.data = set.make();

@@ -1,7 +1,7 @@
 // Whole report pages as text, compared with reviewed golden files kept beside this test.
+#include "DataSets.h"
 #include "GoldenFile.h"
 #include "OutputCommands.h"
-#include "ReportFixtures.h"
 #include "ReportText.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +42,7 @@ std::string printedText(LixState& s)
 
 TEST(ReportGolden, ScreenReportOfEveryDataSet)
 {
-    for (const auto& set : testdata::goldenDataSets()) {
+    for (const auto& set : test::goldenDataSets()) {
         HeadlessShell shell;
         LixState s(shell);
         s.data = set.make();
@@ -53,7 +53,7 @@ TEST(ReportGolden, ScreenReportOfEveryDataSet)
 
 TEST(ReportGolden, PrintedReportOfEveryDataSet)
 {
-    for (const auto& set : testdata::goldenDataSets()) {
+    for (const auto& set : test::goldenDataSets()) {
         HeadlessShell shell;
         LixState s(shell);
         s.data = set.make();

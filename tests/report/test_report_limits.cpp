@@ -1,8 +1,8 @@
 // Report pages at the limits: values too large for their rounding, values with no text at all, and
 // the drawing state a page starts from whatever was drawn before it.
+#include "DataSets.h"
 #include "Engine.h"
 #include "OutputCommands.h"
-#include "ReportFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +98,7 @@ TEST(ReportValues, ValuesTooLargeForTheirRoundingTakeTheExponentForm)
         for (bool paper : {false, true}) {
             HeadlessShell shell;
             LixState s(shell);
-            s.data = testdata::plainBearings();
+            s.data = test::plainBearings();
             c.change(s.data);
             const std::vector<Page> pages = paper ? printedPages(s) : screenPages(s);
             EXPECT_TRUE(hasText(pages, c.text)) << (paper ? "paper" : "screen");
@@ -114,12 +114,12 @@ TEST(ReportValues, AValueWithNoTextEndsTheOutputAsAnArithmeticFault)
         SCOPED_TRACE(bad);
         HeadlessShell shell;
         LixState screen(shell);
-        screen.data = testdata::plainBearings();
+        screen.data = test::plainBearings();
         screen.data.speed = bad;
         EXPECT_THROW(screenPages(screen), ArithmeticFault);
 
         LixState paper(shell);
-        paper.data = testdata::plainBearings();
+        paper.data = test::plainBearings();
         paper.data.speed = bad;
         EXPECT_THROW(printedPages(paper), ArithmeticFault);
     }
@@ -144,7 +144,7 @@ TEST(ReportDrawingState, PagesStartFromTheSamePenWhateverWasDrawnBefore)
             HeadlessShell shell;
             LixState s(shell);
             s.page.st.screenWidthPx = widthPx;
-            s.data = testdata::variableTwoPoints();
+            s.data = test::variableTwoPoints();
             const std::vector<Page> fresh = screenPages(s);
 
             s.page.st.pageNumber = 0;

@@ -1,11 +1,9 @@
 // Every text of a report page stays in its place: before the next text of its line, a column line and the frame.
 #include "DataFile.h"
+#include "DataSets.h"
 #include "Engine.h"
 #include "OutputCommands.h"
-#include "ReportFixtures.h"
 #include "TextWidth.h"
-
-#include "CalcFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -158,7 +156,7 @@ ProjectData hardShaft(std::mt19937& rng)
 TEST(ReportPlaces, NoTextRunsPastItsColumnLineOrTheFrame)
 {
     std::vector<std::string> problems;
-    for (const auto& set : testdata::goldenDataSets())
+    for (const auto& set : test::goldenDataSets())
         for (const std::string& e : problemsOf(set.make(), set.name))
             problems.push_back(e);
     for (const char* file : {"helical_bevel_tapered_O.lix", "worm_angular_contact.lix", "generic_deep_groove.lix",
@@ -180,7 +178,7 @@ TEST(ReportPlaces, NoTextRunsPastItsColumnLineOrTheFrame)
 // columns, and a sigla of 89 capitals off the sheet.
 TEST(ReportPlaces, ALongLifeIsSetSmallerAndAWideSiglaTakesTwoLines)
 {
-    ProjectData longLife = testdata::deepGrooveBlocked();
+    ProjectData longLife = test::deepGrooveBlocked();
     longLife.bearing(1, 2) *= 1e3;  // lives a billion times as long
     longLife.bearing(2, 2) *= 1e3;
     const std::vector<Page> pages = printedPages(longLife);
@@ -198,7 +196,7 @@ TEST(ReportPlaces, ALongLifeIsSetSmallerAndAWideSiglaTakesTwoLines)
             }
     EXPECT_EQ(lives, 4);
 
-    ProjectData wide = testdata::deepGrooveBlocked();
+    ProjectData wide = test::deepGrooveBlocked();
     wide.sigla = std::string(89, 'W');
     for (const Page& p : {printedPages(wide).front(), screenPages(wide, kScreens[1]).front()}) {
         std::vector<const DrawOp*> lines;

@@ -1,6 +1,6 @@
 // Printed report: page structure, line heights, page breaks and the printed form of the tables.
+#include "DataSets.h"
 #include "OutputCommands.h"
-#include "ReportFixtures.h"
 #include "ReportProbe.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +59,7 @@ double lastTextY(const std::vector<DrawOp>& page)
 
 TEST(PrintedReport, FirstPageGeneralDataRulesAndLoadingPoints)
 {
-    Printed p(testdata::obliquePairInO);
+    Printed p(test::obliquePairInO);
     EXPECT_EQ(p.shell.menuShown, 1);  // the menu comes back before printing
     ASSERT_EQ(p.s.printer.pages().size(), 2u);
     EXPECT_FALSE(p.s.printer.hasOpenPage());
@@ -89,7 +89,7 @@ TEST(PrintedReport, FirstPageGeneralDataRulesAndLoadingPoints)
 
 TEST(PrintedReport, SixPointsTakeTheSmallerLineHeight)
 {
-    Printed p(testdata::sixSectionsAtPoints);
+    Printed p(test::sixSectionsAtPoints);
     const auto& pg = p.page(0);
     const double head = 141 + 0.5 * 4.1;
     expectAt(text(pg, "PUNTI CARICHI - LOADING POINTS"), 0, head);
@@ -102,7 +102,7 @@ TEST(PrintedReport, SixPointsTakeTheSmallerLineHeight)
 
 TEST(PrintedReport, MomentsRunOntoAThirdPage)
 {
-    Printed p(testdata::sixSectionsAtPoints);
+    Printed p(test::sixSectionsAtPoints);
     ASSERT_EQ(p.s.printer.pages().size(), 3u);
     const auto& pg2 = p.page(1);
     const auto& pg3 = p.page(2);
@@ -142,7 +142,7 @@ TEST(PrintedReport, MomentsRunOntoAThirdPage)
 
 TEST(PrintedReport, TablesInTheirPrintedForm)
 {
-    Printed p(testdata::variableTwoPoints);
+    Printed p(test::variableTwoPoints);
     ASSERT_EQ(p.s.printer.pages().size(), 2u);
     const auto& pg = p.page(1);
     const DrawOp* base = text(pg, "     Senso di rotazione base (destro)");
@@ -172,7 +172,7 @@ TEST(PrintedReport, TablesInTheirPrintedForm)
 
 TEST(PrintedReport, UnlimitedTableLivesStartFourAndAHalfToTheLeft)
 {
-    Printed p(testdata::variableOnePoint);
+    Printed p(test::variableOnePoint);
     const auto illim = texts(p.page(1), " illim.");
     ASSERT_EQ(illim.size(), 74u);
     EXPECT_NEAR(illim[0]->x1, 69 - 4.5, kEps);
@@ -181,7 +181,7 @@ TEST(PrintedReport, UnlimitedTableLivesStartFourAndAHalfToTheLeft)
 
 TEST(PrintedReport, IncompleteTablesEndWithTheSenseOfRotation)
 {
-    Printed p(testdata::variableUnreachable);
+    Printed p(test::variableUnreachable);
     ASSERT_EQ(p.s.data.tableState, -1);
     const auto& pg = p.page(1);
     const DrawOp* sense = text(pg, "Senso di rotazione base:  sinistro.");
@@ -195,7 +195,7 @@ TEST(PrintedReport, IncompleteTablesEndWithTheSenseOfRotation)
 
 TEST(PrintedReport, PlainBearingsPrintLoadsThrustAndMoments)
 {
-    Printed p(testdata::plainBearings);
+    Printed p(test::plainBearings);
     const auto& pg = p.page(1);
     const DrawOp* loads = text(pg, "CARICHI SUI CUSCINETTI - LOADS ON BEARINGS");
     expectAt(loads, 0, 31 + 3.5 * 4.3);

@@ -1,6 +1,6 @@
 // The required-life prompt: what an entry does, and how the prompt is opened.
+#include "DataSets.h"
 #include "OutputCommands.h"
-#include "ReportFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ TEST(RequiredLifePrompt, EnterReadsTheNumberAndRecalculatesAboveOneTenth)
         bool recalculates;
         double life;  // the required life afterwards
     };
-    const double before = testdata::variableUnreachable().requiredLife;
+    const double before = test::variableUnreachable().requiredLife;
     const Case cases[] = {
         {"", false, before},
         {"0,5", false, before},    // the comma ends the number: 0
@@ -29,7 +29,7 @@ TEST(RequiredLifePrompt, EnterReadsTheNumberAndRecalculatesAboveOneTenth)
     for (const Case& c : cases) {
         HeadlessShell shell;
         LixState s(shell);
-        s.data = testdata::variableUnreachable();
+        s.data = test::variableUnreachable();
         sCalcGen(s.data, s.results);
         ASSERT_EQ(s.data.tableState, -1);
         s.commandCode = 86;
@@ -62,7 +62,7 @@ TEST(RequiredLifePrompt, CalculationFaultLeavesTheReportEnded)
 {
     HeadlessShell shell;
     LixState s(shell);
-    s.data = testdata::variableOnePoint();
+    s.data = test::variableOnePoint();
     s.data.speed = 0;  // the life formula divides by the speed
     s.commandCode = 86;
     s.reportPage = 4;

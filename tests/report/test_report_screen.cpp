@@ -1,8 +1,8 @@
 // Screen report: page sequence, positions and steps of its lines, continuation screens.
+#include "DataSets.h"
 #include "Engine.h"
 #include "Numbers.h"
 #include "OutputCommands.h"
-#include "ReportFixtures.h"
 #include "ReportProbe.h"
 
 #include <gtest/gtest.h>
@@ -64,13 +64,13 @@ TEST(ScreenReport, PageSequenceFollowsLoadsSectionsAndVariableLoads)
         std::vector<int> pagesAfter;  // reportPage after each key; 0 with commandCode 0 = the end
     };
     const Case cases[] = {
-        {"plain, sections", testdata::plainBearings, {3, 4, 0}},
-        {"three points, no sections", testdata::deepGrooveBlocked, {3, 0}},
-        {"five points, sections", testdata::obliquePairInO, {2, 3, 4, 0}},
-        {"variable, one point", testdata::variableOnePoint, {3, 4, 4}},
-        {"variable, four points", testdata::variableTwoPoints, {2, 3, 4, 4}},
-        {"six sections at points", testdata::sixSectionsAtPoints, {2, 3, 4, 401, 0}},
-        {"required life not reachable", testdata::variableUnreachable, {3, 4, 4}},
+        {"plain, sections", test::plainBearings, {3, 4, 0}},
+        {"three points, no sections", test::deepGrooveBlocked, {3, 0}},
+        {"five points, sections", test::obliquePairInO, {2, 3, 4, 0}},
+        {"variable, one point", test::variableOnePoint, {3, 4, 4}},
+        {"variable, four points", test::variableTwoPoints, {2, 3, 4, 4}},
+        {"six sections at points", test::sixSectionsAtPoints, {2, 3, 4, 401, 0}},
+        {"required life not reachable", test::variableUnreachable, {3, 4, 4}},
     };
     for (const Case& c : cases) {
         Report r(c.make);
@@ -87,7 +87,7 @@ TEST(ScreenReport, PageSequenceFollowsLoadsSectionsAndVariableLoads)
 
 TEST(ScreenReport, FirstPagePositions)
 {
-    Report r(testdata::plainBearings);
+    Report r(test::plainBearings);
     const auto& ops = r.key();
     // Title box of four lines, the title, the sigla on two lines.
     EXPECT_TRUE(probe::hasLine(ops, -3, 8, 157, 8));
@@ -128,7 +128,7 @@ TEST(ScreenReport, FirstPagePositions)
 
 TEST(ScreenReport, SecondPageHoldsPointsFourOnAtFifteen)
 {
-    Report r(testdata::obliquePairInO);
+    Report r(test::obliquePairInO);
     r.key();
     const auto& ops = r.key();
     expectAt(text(ops, "PUNTI CARICHI - LOADING POINTS"), 0, 15);
@@ -142,7 +142,7 @@ TEST(ScreenReport, SecondPageHoldsPointsFourOnAtFifteen)
 
 TEST(ScreenReport, TwoColumnResultsAndTheLineBetweenThem)
 {
-    Report r(testdata::deepGrooveBlocked);
+    Report r(test::deepGrooveBlocked);
     r.key();
     const auto& ops = r.key();
     expectAt(text(ops, "DATI DEI CUSCINETTI - BEARING DATA:"), 0, 5);
@@ -190,7 +190,7 @@ TEST(ScreenReport, ClearanceTextFollowsTheClass)
         {4, "Cuscinetto  S  a sfere:  6208 - Giuoco interno C4"},
     };
     for (const Case& c : cases) {
-        Report r(testdata::deepGrooveBlocked);
+        Report r(test::deepGrooveBlocked);
         r.s.data.clearanceS = static_cast<Integer>(c.clearance);
         r.key();
         const DrawOp* line = text(r.key(), "Cuscinetto  S");
@@ -201,7 +201,7 @@ TEST(ScreenReport, ClearanceTextFollowsTheClass)
 
 TEST(ScreenReport, UnsettledReactionCentresAreSaidBeforeTheirResults)
 {
-    Report r(testdata::deepGrooveBlocked);
+    Report r(test::deepGrooveBlocked);
     sCalcGen(r.s.data, r.s.results);
     r.s.results.reactionCentresSettled = false;
     r.s.reportPage = 3;
@@ -224,7 +224,7 @@ TEST(ScreenReport, BothLivesOfARowTakeTheFormatOfTheConventionalLife)
         {876.54, kUnlimitedLife, "LhS = 877", "LhS = illim."},
     };
     for (const Case& c : cases) {
-        Report r(testdata::deepGrooveBlocked);
+        Report r(test::deepGrooveBlocked);
         sCalcGen(r.s.data, r.s.results);
         r.s.results.slot(LhS) = c.conventional;
         r.s.results.slot(LhS, kCentresBlock) = c.centres;
@@ -239,7 +239,7 @@ TEST(ScreenReport, BothLivesOfARowTakeTheFormatOfTheConventionalLife)
 
 TEST(ScreenReport, AxialThrustBlockWithBothBearingsFree)
 {
-    Report r(testdata::bothFreeNegativeThrust);
+    Report r(test::bothFreeNegativeThrust);
     r.key();
     const auto& ops = r.key();
     EXPECT_EQ(text(ops, "Kz"), nullptr);
@@ -252,7 +252,7 @@ TEST(ScreenReport, AxialThrustBlockWithBothBearingsFree)
     EXPECT_EQ(text(ops, "LhS =")->text, "LhS = illim.");
 
     // Without axial load the block says so in one line.
-    Report zero(testdata::bothFreeNegativeThrust);
+    Report zero(test::bothFreeNegativeThrust);
     zero.s.data.coaxialLoad = 300;  // cancels the -300 of point 1
     zero.key();
     const auto& ops0 = zero.key();
@@ -262,7 +262,7 @@ TEST(ScreenReport, AxialThrustBlockWithBothBearingsFree)
 
 TEST(ScreenReport, MomentPageSizesAndSteps)
 {
-    Report r(testdata::plainBearings);
+    Report r(test::plainBearings);
     r.key();
     r.key();
     const auto& ops = r.key();
@@ -301,7 +301,7 @@ TEST(ScreenReport, MomentPageSizesAndSteps)
 
 TEST(ScreenReport, VariableLoadTables)
 {
-    Report r(testdata::variableOnePoint);
+    Report r(test::variableOnePoint);
     r.key();
     r.key();
     const auto& ops = r.key();
@@ -356,7 +356,7 @@ TEST(ScreenReport, VariableLoadTables)
 
 TEST(ScreenReport, SecondVariablePointHasItsRatioAndItsColumn)
 {
-    Report r(testdata::variableTwoPoints);
+    Report r(test::variableTwoPoints);
     r.key();
     const auto& p2 = r.key();
     const DrawOp* ratio = text(p2, "Rapporto al carico radiale");
@@ -379,7 +379,7 @@ TEST(ScreenReport, SecondVariablePointHasItsRatioAndItsColumn)
 
 TEST(ScreenReport, LongPageGoesOnOverAContinuationScreen)
 {
-    Report r(testdata::sixSectionsAtPoints);
+    Report r(test::sixSectionsAtPoints);
     for (int k = 0; k < 3; ++k)
         r.key();
     std::size_t rows = 0;
@@ -416,7 +416,7 @@ TEST(ScreenReport, LongPageGoesOnOverAContinuationScreen)
 
 TEST(ScreenReport, RequiredLifeOutOfReachOpensThePromptInsteadOfTheTables)
 {
-    Report r(testdata::variableUnreachable);
+    Report r(test::variableUnreachable);
     r.key();
     EXPECT_EQ(r.s.data.tableState, -1);
     r.key();

@@ -1,8 +1,8 @@
 // Plain-text form of display lists and of the whole screen report (also through LixCalc --report).
 #include "CalcRun.h"
 #include "DataFile.h"
+#include "DataSets.h"
 #include "LixCalc.h"
-#include "ReportFixtures.h"
 #include "ReportText.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +55,7 @@ TEST(ReportText, LinesByHeightItemsByColumn)
 
 TEST(ReportText, PagesAreSeparatedByAFormFeedLine)
 {
-    const std::string text = screenReportText(testdata::obliquePairInO());
+    const std::string text = screenReportText(test::obliquePairInO());
     std::vector<std::string> pages(1);
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) {
