@@ -95,6 +95,18 @@ std::vector<std::string> textsAt(const Form& f, double y)
     return out;
 }
 
+std::string screenText(const Form& f, const std::vector<std::string>& controls)
+{
+    std::string out;
+    for (const std::string& l : surfaceLines(f))
+        out += l + "\n";
+    for (const std::string& name : controls) {
+        const auto it = f.controls.find(name);
+        out += name + (it == f.controls.end() ? " (none)" : " |" + it->second.caption + "|") + "\n";
+    }
+    return out;
+}
+
 bool hasText(const Form& f, const std::string& text)
 {
     for (const DrawOp& op : f.surface.ops())

@@ -44,6 +44,9 @@ void acceptSigla(Form& f);
 
 // The free text of the surface, one "y x |text|" line per text.
 std::vector<std::string> surfaceLines(const Form& f);
+// A screen as text for a golden file: the free text, one "y x |text|" line per
+// text, then "name |caption|" for each of the named controls.
+std::string screenText(const Form& f, const std::vector<std::string>& controls = {});
 // The texts printed at height y.
 std::vector<std::string> textsAt(const Form& f, double y);
 bool hasText(const Form& f, const std::string& text);

@@ -17,13 +17,12 @@ namespace {
 using bearingstest::line;
 using reviewtest::click;
 using reviewtest::enter;
-using reviewtest::hasText;
 using reviewtest::surfaceLines;
 
-const std::string kWrong1 = "Scritta errata, ad esempio il numero dei valori scritti può essere inferiore al richiesto.";
-const std::string kExcess = "Una o più scritte di valori in eccesso o indebita virgola finale. Click e correggere!";
+using reviewtest::expectGolden;
+using reviewtest::screenText;
+
 const std::string kOutOfRange = "  -  fuori campo, correggere!";
-const std::string kTooMany = "  Massimo  6  punti !  Click e correggere";
 
 // The sections asked in LixDati after the bearings: span 200, loading points
 // at k1 and k2.
@@ -39,13 +38,28 @@ void openSections(Form& f, double k1, double k2)
     sAssMf(f);
 }
 
+bool startsWith(const std::string& text, const std::string& start)
+{
+    return text.rfind(start, 0) == 0;
+}
+
+bool hasTextStarting(const Form& f, const std::string& start)
+{
+    for (const DrawOp& op : f.surface.ops())
+        if (op.kind == DrawOp::Text && startsWith(op.text, start))
+            return true;
+    return false;
+}
+
+// The verdict on a list, told by the start of its message; the whole screen of
+// every case is in the golden file sections_lists.txt.
 std::string verdict(const Form& f)
 {
-    if (f.controls.at("Label2").caption == kTooMany)
+    if (startsWith(f.controls.at("Label2").caption, "  Massimo  6  punti !"))
         return "too many";
-    if (hasText(f, kWrong1))
+    if (hasTextStarting(f, "Scritta errata"))
         return "wrong";
-    if (hasText(f, kExcess))
+    if (hasTextStarting(f, "Una o più scritte"))
         return "excess";
     for (const DrawOp& op : f.surface.ops())
         if (op.text.find(kOutOfRange) != std::string::npos)
@@ -88,12 +102,14 @@ TEST(Sections, ListsAndTheirVerdicts)
         {"-2,", 50, 150, "ok", 0, {}},
         {"x,", 50, 150, "ok", 0, {}},
     };
+    std::string screens;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.list);
         Form f;
         openSections(f, c.k1, c.k2);
         enter(f, "Text2", c.list);
         EXPECT_EQ(verdict(f), c.verdict);
+        screens += std::string("== ") + c.list + "\n" + screenText(f, {"Label2"});
         EXPECT_EQ(f.focus, "Text88");
         const bool good = std::string(c.verdict) == "ok";
         EXPECT_EQ(f.c("Command18").visible, good);
@@ -106,6 +122,14 @@ TEST(Sections, ListsAndTheirVerdicts)
             EXPECT_DOUBLE_EQ(f.data.sectionZ[i], z) << i;
         }
     }
+    expectGolden("sections_lists.txt", screens);
+}
+
+// The start of a surface line at (y, x), before its text.
+std::string linePrefix(double y, double x)
+{
+    const std::string l = line(y, x, "");
+    return l.substr(0, l.size() - 1);
 }
 
 // The echo under the prompt, which stays on the surface; a click on the box
@@ -131,31 +155,37 @@ TEST(Sections, EchoOfTheListAndItsMarks)
     EXPECT_EQ(echo(f, "2,-1,250"), (std::vector<std::string>{line(y1, 0, "Sezione"),
                                                             line(y1, 14, "N. 1:  z =-1" + kOutOfRange),
                                                             line(y2, 14, "N. 2:  z = 250" + kOutOfRange)}));
-    EXPECT_EQ(echo(f, "1,10,20"), (std::vector<std::string>{line(y1, 0, "Sezione"), line(y1, 14, "N. 1:  z = 0"),
-                                                           line(y1 + 2 * 4.5, 0, kExcess)}));
-    // A decreasing list clears the echo and the prompt.
-    EXPECT_EQ(echo(f, "3,10,50,40"), (std::vector<std::string>{
-                                         line(80, 0, kWrong1),
-                                         line(84.5, 0, "Oppure i valori non sono in ordine crescente."),
-                                         line(89, 0, "Click sul testo e correggere."),
-                                     }));
+    // Too many values: the echo of the first, the message two lines below
+    // (sections_echo.txt holds the message).
+    std::vector<std::string> excess = echo(f, "1,10,20");
+    ASSERT_EQ(excess.size(), 3u);
+    EXPECT_EQ(excess[0], line(y1, 0, "Sezione"));
+    EXPECT_EQ(excess[1], line(y1, 14, "N. 1:  z = 0"));
+    EXPECT_EQ(excess[2].rfind(linePrefix(y1 + 2 * 4.5, 0), 0), 0u) << excess[2];
+    std::string screens = "== 1,10,20\n";
+    for (const std::string& l : excess)
+        screens += l + "\n";
+    // A decreasing list clears the echo and the prompt: three lines of message
+    // at 80, 84.5 and 89.
+    const std::vector<std::string> decreasing = echo(f, "3,10,50,40");
+    ASSERT_EQ(decreasing.size(), 3u);
+    EXPECT_EQ(decreasing[0].rfind(linePrefix(80, 0), 0), 0u) << decreasing[0];
+    EXPECT_EQ(decreasing[1].rfind(linePrefix(84.5, 0), 0), 0u) << decreasing[1];
+    EXPECT_EQ(decreasing[2], line(89, 0, "Click sul testo e correggere."));
+    screens += "== 3,10,50,40\n";
+    for (const std::string& l : decreasing)
+        screens += l + "\n";
+    expectGolden("sections_echo.txt", screens);
 }
 
 TEST(Sections, PromptOfLixDatiKeepsTheTypedList)
 {
     Form f;
     openSections(f, 50, 150);
-    EXPECT_EQ(f.text("Label2"), "   Scrivere il numero di punti (max. 6), virgola, seguito dalle ascisse  z  con origine in S, in "
-                                "ordine crescente, separate dalla virgola.");
     EXPECT_TRUE(f.c("Text2").visible);
     EXPECT_EQ(f.focus, "Text2");
-    EXPECT_EQ(surfaceLines(f),
-              (std::vector<std::string>{
-                  line(8, 0, "    INPUT  DELLE  SEZIONI  OVE  CALCOLARE  IL  MOMENTO  FLETTENTE"),
-                  line(11.6, 0, "    Scrivere l'elenco e battere Invio. E' possibile rientrare col click in casella per correzioni."),
-                  line(15.2, 0, "    Se un'ascissa uguaglia quella di un carico, saranno dati i momenti a sinistra e a destra della sezione."),
-                  line(18.8, 0, "    Invio a vuoto per rinuncia."),
-              }));
+    // The heading and three lines of help at 8, 11.6, 15.2, 18.8, and the prompt.
+    expectGolden("sections_prompt_lixdati.txt", screenText(f, {"Label2"}));
 
     enter(f, "Text2", "2,10,50");
     ASSERT_TRUE(f.c("Command18").visible);
@@ -183,7 +213,7 @@ TEST(Sections, ConfirmationAndEmptyListLeadToTheSigla)
     EXPECT_EQ(f.data.sectionZ[9], 0);
     EXPECT_EQ(f.data.dataComplete, 1);
     EXPECT_TRUE(f.c("Text82").visible);
-    EXPECT_EQ(f.text("Label82"), "  SIGLA (Invio a vuoto se non si dà)");
+    expectGolden("sections_to_sigla.txt", screenText(f, {"Label82"}));
     EXPECT_EQ(f.focus, "Text82");
 }
 
@@ -200,15 +230,8 @@ TEST(Sections, PromptOfLixModShowsTheSectionsOfTheDataSet)
     f.setCaption("Text2", "old text");
     sAssMf(f);
     EXPECT_EQ(f.text("Text2"), " 3,  10,  52.5,  120");
-    EXPECT_EQ(f.text("Label2"), "   Numero di punti (max. 6), virgola, seguito dalle ascisse  z  con origine in S, in ordine "
-                                "crescente, separate dalla virgola.");
-    EXPECT_EQ(surfaceLines(f),
-              (std::vector<std::string>{
-                  line(8, 0, "    CONTROLLO  DELLE  SEZIONI  OVE  CALCOLARE  IL  MOMENTO  FLETTENTE"),
-                  line(11.6, 0, "    Scrivere o correggere l'elenco e battere Invio. E' possibile rientrare col click in casella per correzioni."),
-                  line(15.2, 0, "    Se un'ascissa uguaglia quella di un carico, saranno dati i momenti a sinistra e a destra della sezione."),
-                  line(18.8, 0, "    Invio a elenco vuoto per rinuncia."),
-              }));
+    // The heading and three lines of help of the review, and the prompt.
+    expectGolden("sections_prompt_lixmod.txt", screenText(f, {"Label2"}));
     // The list shown reads back to the same sections.
     onKeyPress(f, "Text2", kKeyEnter);
     EXPECT_EQ(f.data.sectionCount, 3);
