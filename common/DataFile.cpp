@@ -5,6 +5,7 @@
 #include "Numbers.h"
 
 #include <cerrno>
+#include <csignal>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -304,26 +305,55 @@ FileResult checkTarget(const std::string& path, Links links, Target& t)
 }
 
 // Temporary files of a write to base are named "." + base (at most 40
-// characters) + "." + hex digits + ".tmp".
+// characters) + "." + the writer's process id in hex + "-" + random hex
+// digits + ".tmp". Files of earlier versions carry random hex digits alone.
 std::string temporaryPrefix(const std::string& base) { return "." + base.substr(0, 40) + "."; }
 
-bool isOurTemporary(const std::string& name, const std::string& prefix)
+std::string temporaryName(const Target& t)
+{
+    char pid[24];
+    const auto res = std::to_chars(pid, pid + sizeof pid, static_cast<unsigned long>(::getpid()), 16);
+    return t.dir + temporaryPrefix(t.base) + std::string(pid, res.ptr) + "-" + randomSuffix() + ".tmp";
+}
+
+bool isHex(std::string_view s)
+{
+    if (s.empty())
+        return false;
+    for (const char c : s)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    return true;
+}
+
+// Whether name is one of our temporary files for prefix; owner is the id of
+// the process that wrote it, 0 when the name does not tell.
+bool isOurTemporary(const std::string& name, const std::string& prefix, pid_t& owner)
 {
     constexpr std::string_view suffix = ".tmp";
+    owner = 0;
     if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
         name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
         return false;
-    for (std::size_t i = prefix.size(); i < name.size() - suffix.size(); ++i) {
-        const char c = name[i];
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
-            return false;
-    }
+    const std::string_view middle(name.data() + prefix.size(), name.size() - prefix.size() - suffix.size());
+    const auto dash = middle.find('-');
+    if (dash == std::string_view::npos)
+        return isHex(middle);
+    const std::string_view pid = middle.substr(0, dash);
+    if (!isHex(pid) || !isHex(middle.substr(dash + 1)) || pid.size() > 8)
+        return false;
+    unsigned long value = 0;
+    std::from_chars(pid.data(), pid.data() + pid.size(), value, 16);
+    owner = static_cast<pid_t>(value);
     return true;
 }
 
 // A temporary file holds its name for a few microseconds (between its link
-// and its rename); one older than this was left by a write that was killed.
+// and its rename). One whose writer has ended, or one older than this, was
+// left by a write that was killed.
 constexpr auto kStaleTemporaryAge = std::chrono::minutes(1);
+
+bool processEnded(pid_t pid) { return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH; }
 
 // Removes the temporary files of earlier writes to t that were interrupted.
 void removeStaleTemporaries(const Target& t)
@@ -334,13 +364,18 @@ void removeStaleTemporaries(const Target& t)
     const auto now = std::filesystem::file_time_type::clock::now();
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (!isOurTemporary(name, prefix))
+        pid_t owner = 0;
+        if (!isOurTemporary(name, prefix, owner))
             continue;
         std::error_code ignored;
         if (!it->is_regular_file(ignored) || it->is_symlink(ignored))
             continue;
-        const auto written = std::filesystem::last_write_time(it->path(), ignored);
-        if (!ignored && now - written > kStaleTemporaryAge)
+        bool stale = processEnded(owner);
+        if (!stale) {
+            const auto written = std::filesystem::last_write_time(it->path(), ignored);
+            stale = !ignored && now - written > kStaleTemporaryAge;
+        }
+        if (stale)
             std::filesystem::remove(it->path(), ignored);
     }
 }
@@ -361,7 +396,7 @@ int openTemporary(const Target& t, std::string& named, int& err)
     }
 #endif
     for (int attempt = 0; attempt < 50; ++attempt) {
-        named = t.dir + temporaryPrefix(t.base) + randomSuffix() + ".tmp";
+        named = temporaryName(t);
         const int named_fd = ::open(named.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (named_fd >= 0)
             return named_fd;
@@ -378,7 +413,7 @@ bool nameTemporary(const Target& t, int fd, std::string& named, int& err)
 {
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     for (int attempt = 0; attempt < 50; ++attempt) {
-        named = t.dir + temporaryPrefix(t.base) + randomSuffix() + ".tmp";
+        named = temporaryName(t);
         if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, named.c_str(), AT_SYMLINK_FOLLOW) == 0)
             return true;
         if (errno != EEXIST)
@@ -416,10 +451,13 @@ FileResult replaceFile(const std::string& path, std::string_view bytes, Links li
         err = errno;
     if (err == 0 && tmp.empty())
         nameTemporary(t, fd, tmp, err);
-    if (::close(fd) != 0 && err == 0)
-        err = errno;
+    // The rename follows the naming at once: the name exists only between the
+    // two, and a write killed there leaves a file the next write removes.
     if (err == 0 && std::rename(tmp.c_str(), t.file.c_str()) != 0)
         err = errno;
+    // The data were synced before the rename: an error of the close changes
+    // nothing of the file in place.
+    ::close(fd);
     if (err != 0) {
         if (!tmp.empty())
             ::unlink(tmp.c_str());

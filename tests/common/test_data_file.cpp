@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -875,6 +876,10 @@ TEST_F(DataFileDisk, KilledWritesLeaveNoTemporaryFile)
         int status = 0;
         ::waitpid(pid, &status, 0);
     }
+    // A kill in the instant between the naming of the temporary file and its
+    // rename can leave it; the next write removes it, its writer having ended.
+    ASSERT_TRUE(replaceFileContents(file.string(), "fine").ok);
+    EXPECT_EQ(slurp(file), "fine");
     std::vector<std::string> left;
     for (const auto& e : fs::directory_iterator(dir_))
         if (e.path().filename() != "albero.lix")
@@ -898,7 +903,14 @@ TEST_F(DataFileDisk, NextWriteRemovesStaleTemporaryFiles)
         {".WXYZ.3fa9c01d77.tmp", true, false},   // another file's
         {"WXY.3fa9c01d77.tmp", true, false},
         {".WXY.3fa9c01d77.tmp.bak", true, false},
+        {".WXY.7ffffffe-3fa9c01d77.tmp", false, true},  // fresh, but its writer has ended
+        {".WXY.7ffffffe-3fa9c01d7g.tmp", true, false},
+        {".WXY.17fffffffe-3fa9c01d77.tmp", true, false},
     };
+    // A fresh one of a writer that still runs (this process) stays.
+    char self[32];
+    std::snprintf(self, sizeof self, ".WXY.%lx-3fa9c01d77.tmp", static_cast<unsigned long>(::getpid()));
+    spit(dir_ / self, "partial");
     for (const Case& c : cases) {
         spit(dir_ / c.name, "partial");
         if (c.old)
@@ -908,6 +920,7 @@ TEST_F(DataFileDisk, NextWriteRemovesStaleTemporaryFiles)
     ASSERT_TRUE(saveMainExchangeFile(d, file.string()).ok);
     for (const Case& c : cases)
         EXPECT_EQ(fs::exists(dir_ / c.name), !c.removed) << c.name;
+    EXPECT_TRUE(fs::exists(dir_ / self));
     ASSERT_TRUE(saveMainDataFile(file.string(), d).ok);  // the data-file writer too
 }
 
