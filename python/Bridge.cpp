@@ -1,0 +1,105 @@
+// What the Python module asks of the Lix libraries: every call into them is made here.
+#include "Bridge.h"
+
+#include "CalcRun.h"
+#include "DataFile.h"
+#include "JsonOutput.h"
+#include "Cp1252.h"
+#include "ReportText.h"
+#include "Results.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace lix::python {
+
+namespace {
+
+std::string systemMessage(int err, const std::string& path)
+{
+    return "File \"" + path + "\": " + std::strerror(err);
+}
+
+} // namespace
+
+ProjectData readDataSet(const std::string& path)
+{
+    // The reader says what is wrong in words; the system's reason of a file
+    // that cannot be opened is looked at first, so that it keeps its errno.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw SystemFault(errno, systemMessage(errno, path), path);
+    struct stat st {};
+    const bool folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+    ::close(fd);
+    if (folder)
+        throw SystemFault(EISDIR, systemMessage(EISDIR, path), path);
+
+    ProjectData d;
+    const ReadResult read = readDataFile(path, ReadMode::MainDataFile, d);
+    if (!read)
+        throw DataFileFault(read.message, path);
+    return d;
+}
+
+std::string dataFileText(const ProjectData& d)
+{
+    ProjectData copy = d;
+    copy.formatMarker = kFormatMarker;
+    std::string text;
+    if (const FileResult made = formatDataText(copy, 0, text); !made)
+        throw std::invalid_argument(made.message);
+    return text;
+}
+
+void saveDataSet(const std::string& path, const ProjectData& d)
+{
+    const std::string text = dataFileText(d);
+    if (const FileResult written = replaceFileContents(path, text); !written)
+        throw SystemFault(0, written.message, path);
+}
+
+std::string calculationJson(const ProjectData& d)
+{
+    ProjectData copy = d;
+    const batch::CalcRun run = batch::runCalculation(copy);
+    if (!run.ok)
+        throw CalcFault(run.fault);
+    return batch::jsonReport(copy, run, batch::RunError::None);
+}
+
+std::string reportText(const ProjectData& d)
+{
+    // As LixCalc: the calculation first, then the report's own pages.
+    ProjectData copy = d;
+    const batch::CalcRun run = batch::runCalculation(copy);
+    if (!run.ok)
+        throw CalcFault(run.fault);
+    try {
+        return screenReportText(copy);
+    } catch (const ArithmeticFault& e) {
+        throw CalcFault(e.what());
+    }
+}
+
+bool storableText(const std::string& utf8, std::string& why)
+{
+    for (const char c : utf8) {
+        if (c == '"' || c == '\r' || c == '\n') {
+            why = c == '"' ? "a double quote" : "a line break";
+            return false;
+        }
+    }
+    std::string bytes, bad;
+    if (!utf8ToCp1252(utf8, bytes, bad)) {
+        why = "the character " + bad + ", which Windows-1252 cannot carry";
+        return false;
+    }
+    return true;
+}
+
+} // namespace lix::python
