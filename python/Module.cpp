@@ -2,6 +2,7 @@
 #include "Bridge.h"
 #include "ProjectData.h"
 
+#include <pybind11/eval.h>
 #include <pybind11/pybind11.h>
 
 #include <cmath>
@@ -563,8 +564,13 @@ be written.)")
         },
         "The names of all fields, in the order of the data file.");
 
+    // The module's functions are Python functions calling the bound ones, so that pickle (a
+    // process pool's map) finds them by name: a bound function would be pickled with its
+    // function record, which cannot be.
+    py::options options;
+    options.disable_function_signatures();
     m.def(
-        "read",
+        "_read",
         [](const py::object& path) {
             const std::string p = pathOf(path);
             return released([&] { return readDataSet(p); });
@@ -575,7 +581,7 @@ on reading, as in Lix). Raises OSError (FileNotFoundError, IsADirectoryError, Pe
 when the file cannot be opened, lix.DataFileError with the reader's message when it is not a data file.)");
 
     m.def(
-        "calculate",
+        "_calculate",
         [](const ProjectData& d) {
             const std::string text = released([&] { return calculationJson(d); });
             return jsonLoads()(py::bytes(text));
@@ -588,11 +594,27 @@ tables of the 360-degree sweep are in result["variable"]. Raises lix.ArithmeticF
 reason on an arithmetic fault. Releases the GIL while it calculates.)");
 
     m.def(
-        "report",
+        "_report",
         [](const ProjectData& d) { return released([&] { return reportText(d); }); }, py::arg("ds"),
         R"(The pages of the screen report of the data set as text, exactly as LixCalc --report prints them:
 pages separated by a line holding a form feed ("\f"). Raises lix.ArithmeticFault on an arithmetic fault.
 Releases the GIL while it works.)");
+
+    py::exec(R"(
+def read(path):
+    return _read(path)
+
+def calculate(ds):
+    return _calculate(ds)
+
+def report(ds):
+    return _report(ds)
+
+for _f in (read, calculate, report):
+    _f.__doc__ = globals()['_' + _f.__name__].__doc__.strip()
+del _f
+)",
+             m.attr("__dict__"));
 
     // Design studies: lix.vary(ds, name, values), lix.duty([(ds, share), ...]) and
     // lix.best_span(ds, lo, hi) are bound here, through the bridge, once the study
