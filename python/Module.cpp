@@ -228,7 +228,7 @@ void addInteger(py::class_<ProjectData>& c, const char* name, Integer ProjectDat
     c.def_property(
         name, [m](const ProjectData& d) { return d.*m; },
         [name, m, r](ProjectData& d, const py::handle& v) { d.*m = toInteger(name, v, r); },
-        (std::string(doc) + " Integer, " + r.describe() + ".").c_str());
+        (std::string(doc) + " Range: " + r.describe() + ".").c_str());
 }
 
 void addReal(py::class_<ProjectData>& c, const char* name, double ProjectData::*m, Range r, const char* doc)
@@ -243,7 +243,7 @@ void addReal(py::class_<ProjectData>& c, const char* name, double ProjectData::*
     c.def_property(
         name, [m](const ProjectData& d) { return d.*m; },
         [name, m, r](ProjectData& d, const py::handle& v) { d.*m = toReal(name, v, r); },
-        (std::string(doc) + " Float, " + r.describe() + ".").c_str());
+        (std::string(doc) + " Range: " + r.describe() + ".").c_str());
 }
 
 void addText(py::class_<ProjectData>& c, const char* name, std::string ProjectData::*m, const char* doc)
