@@ -9,7 +9,8 @@
    standard input). Python's own start-up is not counted; LixCalc's is. Goal: at most 1.2 times.
 2. 200 sweep-heavy data sets (variable loads: a 360-degree sweep each) calculated by a thread pool of 2
    against a loop. Goal: at least 1.6 times faster on 2 cores.
-Medians of 5 repetitions, real time.
+Medians of 11 repetitions, real time; the cores the thread pool kept busy (CPU time over real time)
+show the GIL released even when other work shares the machine.
 """
 import concurrent.futures
 import os
@@ -22,7 +23,7 @@ import time
 
 import lix
 
-REPEAT = 5
+REPEAT = 11
 
 
 def generate(folder, examples, count=400):
@@ -48,12 +49,17 @@ def generate(folder, examples, count=400):
     return paths, variable
 
 
-def median_time(fn):
-    times = []
+def median_time(fn, cpu=None):
+    """Median real time of fn; with a list cpu, the median of process CPU time over real time is
+    appended to it (the cores the process kept busy)."""
+    times, cores = [], []
     for _ in range(REPEAT):
-        t = time.perf_counter()
+        t, c = time.perf_counter(), time.process_time()
         fn()
         times.append(time.perf_counter() - t)
+        cores.append((time.process_time() - c) / times[-1])
+    if cpu is not None:
+        cpu.append(statistics.median(cores))
     return statistics.median(times)
 
 
@@ -81,9 +87,10 @@ def main():
             d.requiredLife = variable.requiredLife * (0.5 + 0.005 * i)
             d.tableState = 0
             sweeps.append(d)
-        t_loop = median_time(lambda: [lix.calculate(d) for d in sweeps])
+        cores = []
+        t_loop = median_time(lambda: [lix.calculate(d) for d in sweeps], cores)
         with concurrent.futures.ThreadPoolExecutor(2) as pool:
-            t_pool = median_time(lambda: list(pool.map(lix.calculate, sweeps)))
+            t_pool = median_time(lambda: list(pool.map(lix.calculate, sweeps)), cores)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
@@ -93,6 +100,7 @@ def main():
           % (t_module, t_lixcalc, t_module / t_lixcalc))
     print("  200 variable-load sets: loop %.3f s, thread pool of 2 %.3f s, %.2f times faster (goal >= 1.6)"
           % (t_loop, t_pool, t_loop / t_pool))
+    print("  cores kept busy (CPU time / real time): loop %.2f, thread pool %.2f" % tuple(cores))
 
 
 if __name__ == "__main__":
