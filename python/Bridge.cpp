@@ -63,24 +63,22 @@ void saveDataSet(const std::string& path, const ProjectData& d)
         throw SystemFault(0, written.message, path);
 }
 
-std::string calculationJson(const ProjectData& d)
+std::string calculationJson(ProjectData d)
 {
-    ProjectData copy = d;
-    const batch::CalcRun run = batch::runCalculation(copy);
+    const batch::CalcRun run = batch::runCalculation(d);
     if (!run.ok)
         throw CalcFault(run.fault);
-    return batch::jsonReport(copy, run, batch::RunError::None);
+    return batch::jsonReport(d, run, batch::RunError::None);
 }
 
-std::string reportText(const ProjectData& d)
+std::string reportText(ProjectData d)
 {
     // As LixCalc: the calculation first, then the report's own pages.
-    ProjectData copy = d;
-    const batch::CalcRun run = batch::runCalculation(copy);
+    const batch::CalcRun run = batch::runCalculation(d);
     if (!run.ok)
         throw CalcFault(run.fault);
     try {
-        return screenReportText(copy);
+        return screenReportText(d);
     } catch (const ArithmeticFault& e) {
         throw CalcFault(e.what());
     }

@@ -44,14 +44,14 @@ void saveDataSet(const std::string& path, const ProjectData& d);
 // The text of the data file of d as saveDataSet writes it.
 std::string dataFileText(const ProjectData& d);
 
-// The calculation of a copy of d, as LixCalc runs it for a data file: the
+// The calculation of d (the caller's copy), as LixCalc runs it for a data file: the
 // text of the JSON object LixCalc --json prints for it (one line). Throws
 // CalcFault on an arithmetic fault.
-std::string calculationJson(const ProjectData& d);
+std::string calculationJson(ProjectData d);
 
 // The pages of the screen report of d as LixCalc --report prints them. Throws
 // CalcFault on an arithmetic fault.
-std::string reportText(const ProjectData& d);
+std::string reportText(ProjectData d);
 
 // Whether a text can stand in a data file (Windows-1252, no double quote, no
 // line break); when not, why says which character is in the way.

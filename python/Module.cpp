@@ -730,7 +730,8 @@ attribute under its own name; see the attribute list below for units, ranges and
          "save",
          [](const ProjectData& d, const py::object& path) {
              const std::string p = pathOf(path);
-             released([&] { saveDataSet(p, d); });
+             const ProjectData copy = d;  // another thread may change d while the GIL is released
+             released([&] { saveDataSet(p, copy); });
          },
          py::arg("path"),
          R"(Writes the data set to the data file path in the current format, as LixCalc --save does: the file
@@ -778,14 +779,15 @@ be written.)")
             return released([&] { return readDataSet(p); });
         },
         py::arg("path"),
-        R"(Reads a data file as Lix and LixCalc read it and returns its DataSet (older files are upgraded
-on reading, as in Lix). Raises OSError (FileNotFoundError, IsADirectoryError, PermissionError, ...)
+        R"(Reads a data file as Lix and LixCalc read it and returns its DataSet (an older file gets its
+bearing kinds and arrangement text derived, as in Lix). Raises OSError (FileNotFoundError, IsADirectoryError, PermissionError, ...)
 when the file cannot be opened, lix.DataFileError with the reader's message when it is not a data file.)");
 
     m.def(
         "_calculate",
         [](const ProjectData& d) {
-            const std::string text = released([&] { return calculationJson(d); });
+            ProjectData copy = d;  // another thread may change d while the GIL is released
+            const std::string text = released([&] { return calculationJson(std::move(copy)); });
             return JsonReader(text).document();
         },
         py::arg("ds"),
@@ -797,7 +799,11 @@ reason on an arithmetic fault. Releases the GIL while it calculates.)");
 
     m.def(
         "_report",
-        [](const ProjectData& d) { return released([&] { return reportText(d); }); }, py::arg("ds"),
+        [](const ProjectData& d) {
+            ProjectData copy = d;
+            return released([&] { return reportText(std::move(copy)); });
+        },
+        py::arg("ds"),
         R"(The pages of the screen report of the data set as text, exactly as LixCalc --report prints them:
 pages separated by a line holding a form feed ("\f"). Raises lix.ArithmeticFault on an arithmetic fault.
 Releases the GIL while it works.)");
