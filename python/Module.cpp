@@ -56,7 +56,9 @@ Integer toInteger(const std::string& field, const py::handle& v, const Range& r)
 {
     if (!PyLong_Check(v.ptr()) && !PyIndex_Check(v.ptr()))
         throw py::type_error(field + ": an integer is required, not " + std::string(py::str(v.get_type().attr("__name__"))));
-    const py::int_ asInt = py::reinterpret_steal<py::int_>(PyNumber_Index(v.ptr()));
+    const py::object asInt = py::reinterpret_steal<py::object>(PyNumber_Index(v.ptr()));
+    if (!asInt)
+        throw py::error_already_set();
     int overflow = 0;
     const long long n = PyLong_AsLongLongAndOverflow(asInt.ptr(), &overflow);
     const bool fits = overflow == 0 && n >= std::numeric_limits<Integer>::min() && n <= std::numeric_limits<Integer>::max();
