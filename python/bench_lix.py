@@ -9,8 +9,9 @@
    standard input). Python's own start-up is not counted; LixCalc's is. Goal: at most 1.2 times.
 2. 200 sweep-heavy data sets (variable loads: a 360-degree sweep each) calculated by a thread pool of 2
    against a loop. Goal: at least 1.6 times faster on 2 cores.
-Medians of 11 repetitions, real time; the cores the thread pool kept busy (CPU time over real time)
-show the GIL released even when other work shares the machine.
+Medians of 11 repetitions, interleaved so that both sides of a comparison share the machine's load; the
+CPU times (LixCalc's as a child process) and the cores the thread pool kept busy (CPU time over real
+time) tell the module's own cost and the GIL released even when other work shares the machine.
 """
 import concurrent.futures
 import os
@@ -19,6 +20,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import resource
 import time
 
 import lix
@@ -49,18 +51,23 @@ def generate(folder, examples, count=400):
     return paths, variable
 
 
-def median_time(fn, cpu=None):
-    """Median real time of fn; with a list cpu, the median of process CPU time over real time is
-    appended to it (the cores the process kept busy)."""
-    times, cores = [], []
+def child_cpu():
+    r = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return r.ru_utime + r.ru_stime
+
+
+def measure(runs):
+    """Runs each of runs (name: (fn, cpu clock)) REPEAT times, interleaved so that they share the same
+    load; returns {name: (median real time, median CPU time)}."""
+    real = {n: [] for n in runs}
+    cpu = {n: [] for n in runs}
     for _ in range(REPEAT):
-        t, c = time.perf_counter(), time.process_time()
-        fn()
-        times.append(time.perf_counter() - t)
-        cores.append((time.process_time() - c) / times[-1])
-    if cpu is not None:
-        cpu.append(statistics.median(cores))
-    return statistics.median(times)
+        for name, (fn, clock) in runs.items():
+            t, c = time.perf_counter(), clock()
+            fn()
+            real[name].append(time.perf_counter() - t)
+            cpu[name].append(clock() - c)
+    return {n: (statistics.median(real[n]), statistics.median(cpu[n])) for n in runs}
 
 
 def main():
@@ -78,8 +85,7 @@ def main():
             for p in paths:
                 lix.calculate(lix.read(p))
 
-        t_lixcalc = median_time(lixcalc_run)
-        t_module = median_time(module_run)
+        batch = measure({"lixcalc": (lixcalc_run, child_cpu), "module": (module_run, time.process_time)})
 
         sweeps = []
         for i in range(200):
@@ -87,20 +93,20 @@ def main():
             d.requiredLife = variable.requiredLife * (0.5 + 0.005 * i)
             d.tableState = 0
             sweeps.append(d)
-        cores = []
-        t_loop = median_time(lambda: [lix.calculate(d) for d in sweeps], cores)
         with concurrent.futures.ThreadPoolExecutor(2) as pool:
-            t_pool = median_time(lambda: list(pool.map(lix.calculate, sweeps)), cores)
+            threads = measure({"loop": (lambda: [lix.calculate(d) for d in sweeps], time.process_time),
+                               "pool": (lambda: list(pool.map(lix.calculate, sweeps)), time.process_time)})
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
-    print("lix module against its goals (medians of %d repetitions, real time, load average %.1f):"
+    print("lix module against its goals (medians of %d interleaved repetitions, load average %.1f):"
           % (REPEAT, os.getloadavg()[0]))
-    print("  400 generated files: module %.3f s, LixCalc --json in one run %.3f s, ratio %.2f (goal <= 1.2)"
-          % (t_module, t_lixcalc, t_module / t_lixcalc))
-    print("  200 variable-load sets: loop %.3f s, thread pool of 2 %.3f s, %.2f times faster (goal >= 1.6)"
-          % (t_loop, t_pool, t_loop / t_pool))
-    print("  cores kept busy (CPU time / real time): loop %.2f, thread pool %.2f" % tuple(cores))
+    (lr, lc), (mr, mc) = batch["lixcalc"], batch["module"]
+    print("  400 generated files: module %.3f s, LixCalc --json in one run %.3f s: ratio %.2f (goal <= 1.2);"
+          " CPU time %.3f s against %.3f s: ratio %.2f" % (mr, lr, mr / lr, mc, lc, mc / lc))
+    (tl, cl), (tp, cp) = threads["loop"], threads["pool"]
+    print("  200 variable-load sets: loop %.3f s, thread pool of 2 %.3f s: %.2f times faster (goal >= 1.6);"
+          " cores kept busy (CPU time / real time) %.2f and %.2f" % (tl, tp, tl / tp, cl / tl, cp / tp))
 
 
 if __name__ == "__main__":
