@@ -28,8 +28,12 @@ std::string systemMessage(int err, const std::string& path)
 
 ProjectData readDataSet(const std::string& path)
 {
-    // The reader says what is wrong in words; the system's reason of a file
-    // that cannot be opened is looked at first, so that it keeps its errno.
+    ProjectData d;
+    const ReadResult read = readDataFile(path, ReadMode::MainDataFile, d);
+    if (read)
+        return d;
+    // The reader says what is wrong in words; a file that cannot be opened is
+    // told by the system's reason, so that Python gets its errno.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         throw SystemFault(errno, systemMessage(errno, path), path);
@@ -38,12 +42,7 @@ ProjectData readDataSet(const std::string& path)
     ::close(fd);
     if (folder)
         throw SystemFault(EISDIR, systemMessage(EISDIR, path), path);
-
-    ProjectData d;
-    const ReadResult read = readDataFile(path, ReadMode::MainDataFile, d);
-    if (!read)
-        throw DataFileFault(read.message, path);
-    return d;
+    throw DataFileFault(read.message, path);
 }
 
 std::string dataFileText(const ProjectData& d)
