@@ -12,8 +12,8 @@ import pytest
 
 import lix
 
-LIXCALC = os.environ["LIXCALC"]
-EXAMPLES = os.environ["LIX_EXAMPLES"]
+LIXCALC = os.path.abspath(os.environ["LIXCALC"])
+EXAMPLES = os.path.abspath(os.environ["LIX_EXAMPLES"])
 EXAMPLE_FILES = sorted(os.path.join(EXAMPLES, f) for f in os.listdir(EXAMPLES) if f.endswith(".lix"))
 HELICAL = os.path.join(EXAMPLES, "helical_bevel_tapered_O.lix")
 VARIABLE = os.path.join(EXAMPLES, "variable_two_points.lix")

@@ -6,7 +6,7 @@ import sys
 
 import lix
 
-EXAMPLES = os.environ["LIX_EXAMPLES"]
+EXAMPLES = os.path.abspath(os.environ["LIX_EXAMPLES"])
 SCRIPT = os.path.join(EXAMPLES, "span_study.py")
 
 
