@@ -12,7 +12,8 @@ SCRIPT = os.path.join(EXAMPLES, "span_study.py")
 
 def test_span_study_draws_its_png_and_prints_the_best_span(tmp_path):
     png = tmp_path / "study.png"
-    env = dict(os.environ, MPLBACKEND="Agg")
+    # The module this test imports, wherever the example runs.
+    env = dict(os.environ, MPLBACKEND="Agg", PYTHONPATH=os.path.dirname(os.path.abspath(lix.__file__)))
     run = subprocess.run([sys.executable, SCRIPT, "--png", str(png)], env=env, capture_output=True, text=True,
                          cwd=tmp_path)
     assert run.returncode == 0, run.stderr
