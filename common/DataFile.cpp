@@ -239,21 +239,51 @@ struct Target {
     struct stat st {};
 };
 
+// How a write treats a symbolic link at the path.
+enum class Links {
+    Follow,   // the file the link leads to is replaced (a data file chosen by the user)
+    Replace,  // the link itself is replaced by the file (the exchange file)
+};
+
 // The checks before anything is written: a path that names a file (through
-// its links), not a folder or a device, a file that may be written, or a new
-// file in a folder that exists and may be written.
-FileResult checkTarget(const std::string& path, Target& t)
+// its links, or itself as the entry to replace), not a folder or a device, a
+// file that may be written, or a new file in a folder that exists and may be
+// written.
+FileResult checkTarget(const std::string& path, Links links, Target& t)
 {
     if (path.empty())
         return failure(cannotWrite(path, "percorso vuoto - empty path"));
     int err = 0;
-    if (!followLinks(path, t.file, err))
-        return failure(cannotWrite(path, reason(err)));
+    if (links == Links::Follow) {
+        if (!followLinks(path, t.file, err))
+            return failure(cannotWrite(path, reason(err)));
+    } else {
+        t.file = path;
+    }
     const auto slash = t.file.rfind('/');
     t.dir = slash == std::string::npos ? std::string() : t.file.substr(0, slash + 1);
     t.base = slash == std::string::npos ? t.file : t.file.substr(slash + 1);
     if (t.base.empty() || t.base == "." || t.base == "..")
         return failure(cannotWrite(path, "nome del file mancante - file name missing"));
+
+    if (links == Links::Replace) {
+        struct stat entry {};
+        if (::lstat(t.file.c_str(), &entry) != 0) {
+            if (errno != ENOENT)
+                return failure(cannotWrite(path, reason(errno)));
+        } else if (S_ISDIR(entry.st_mode)) {
+            return failure(cannotWrite(path, reason(EISDIR)));
+        } else if (S_ISLNK(entry.st_mode)) {
+            // The link goes; whatever it leads to is not touched. The new
+            // file gets the permissions of a new file.
+            const std::string folder = t.dir.empty() ? "." : t.dir;
+            if (::access(folder.c_str(), W_OK | X_OK) != 0)
+                return failure(cannotWrite(path, reason(errno)));
+            return success();
+        } else if (!S_ISREG(entry.st_mode)) {
+            return failure(cannotWrite(path, "non è un file normale - not a regular file"));
+        }
+    }
 
     t.exists = ::stat(t.file.c_str(), &t.st) == 0;
     if (t.exists) {
@@ -273,29 +303,110 @@ FileResult checkTarget(const std::string& path, Target& t)
     return success();
 }
 
-// Replaces the target of path by a file holding bytes: a temporary file in
-// the target's folder is written and synced, then renamed over the target, so
-// that links to it stay links. On failure the temporary file is removed and
-// the target is left as it was.
-FileResult replaceFile(const std::string& path, std::string_view bytes)
+// Temporary files of a write to base are named "." + base (at most 40
+// characters) + "." + hex digits + ".tmp".
+std::string temporaryPrefix(const std::string& base) { return "." + base.substr(0, 40) + "."; }
+
+bool isOurTemporary(const std::string& name, const std::string& prefix)
+{
+    constexpr std::string_view suffix = ".tmp";
+    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return false;
+    for (std::size_t i = prefix.size(); i < name.size() - suffix.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    }
+    return true;
+}
+
+// A temporary file holds its name for a few microseconds (between its link
+// and its rename); one older than this was left by a write that was killed.
+constexpr auto kStaleTemporaryAge = std::chrono::minutes(1);
+
+// Removes the temporary files of earlier writes to t that were interrupted.
+void removeStaleTemporaries(const Target& t)
+{
+    std::error_code ec;
+    const std::filesystem::path folder = t.dir.empty() ? std::filesystem::path(".") : std::filesystem::path(t.dir);
+    const std::string prefix = temporaryPrefix(t.base);
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!isOurTemporary(name, prefix))
+            continue;
+        std::error_code ignored;
+        if (!it->is_regular_file(ignored) || it->is_symlink(ignored))
+            continue;
+        const auto written = std::filesystem::last_write_time(it->path(), ignored);
+        if (!ignored && now - written > kStaleTemporaryAge)
+            std::filesystem::remove(it->path(), ignored);
+    }
+}
+
+// A temporary file for t: unnamed where the file system allows it (it then
+// vanishes with the process if the write is interrupted), else named. `named`
+// is empty for an unnamed file.
+int openTemporary(const Target& t, std::string& named, int& err)
+{
+    named.clear();
+#ifdef O_TMPFILE
+    const int fd = ::open(t.dir.empty() ? "." : t.dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd >= 0)
+        return fd;
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT) {
+        err = errno;
+        return -1;
+    }
+#endif
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        named = t.dir + temporaryPrefix(t.base) + randomSuffix() + ".tmp";
+        const int named_fd = ::open(named.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (named_fd >= 0)
+            return named_fd;
+        if (errno != EEXIST)
+            break;
+    }
+    err = errno;
+    named.clear();
+    return -1;
+}
+
+// Gives the unnamed temporary file fd a name in t's folder, for the rename.
+bool nameTemporary(const Target& t, int fd, std::string& named, int& err)
+{
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        named = t.dir + temporaryPrefix(t.base) + randomSuffix() + ".tmp";
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, named.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno != EEXIST)
+            break;
+    }
+    err = errno;
+    named.clear();
+    return false;
+}
+
+// Replaces the file at path (by `links`: the file its links lead to, or the
+// entry itself) by a file holding bytes: a temporary file in the target's
+// folder is written and synced, then renamed over the target. On failure the
+// temporary file is removed and the target is left as it was.
+FileResult replaceFile(const std::string& path, std::string_view bytes, Links links)
 {
     Target t;
-    FileResult checked = checkTarget(path, t);
+    FileResult checked = checkTarget(path, links, t);
     if (!checked)
         return checked;
+    removeStaleTemporaries(t);
 
     std::string tmp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 50 && fd < 0; ++attempt) {
-        tmp = t.dir + "." + t.base.substr(0, 40) + "." + randomSuffix() + ".tmp";
-        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return failure(cannotWrite(path, reason(errno)));
-    }
-    if (fd < 0)
-        return failure(cannotWrite(path, reason(EEXIST)));
-
     int err = 0;
+    const int fd = openTemporary(t, tmp, err);
+    if (fd < 0)
+        return failure(cannotWrite(path, reason(err)));
+
     if (!writeAll(fd, bytes))
         err = errno;
     // Keep the permissions of a file that is replaced.
@@ -303,12 +414,15 @@ FileResult replaceFile(const std::string& path, std::string_view bytes)
         err = errno;
     if (err == 0 && ::fsync(fd) != 0)
         err = errno;
+    if (err == 0 && tmp.empty())
+        nameTemporary(t, fd, tmp, err);
     if (::close(fd) != 0 && err == 0)
         err = errno;
     if (err == 0 && std::rename(tmp.c_str(), t.file.c_str()) != 0)
         err = errno;
     if (err != 0) {
-        ::unlink(tmp.c_str());
+        if (!tmp.empty())
+            ::unlink(tmp.c_str());
         return failure(cannotWrite(path, reason(err)));
     }
 
@@ -687,11 +801,15 @@ void readLayout(ItemReader& r, ReadMode mode, ProjectData& t, ReadResult& res)
         t.varLifeT.fill(0);
     }
 
-    // Clearance classes outside 2..4: "not given" in Lix, "normal" in the child programs.
+    // Clearance classes outside 2..4: "not given" in Lix, "normal" in the child
+    // programs. LixMod uses the class only for deep-groove ball bearings and
+    // writes back what it read for the other kinds, so that a review confirmed
+    // without a change gives the data set back as it came.
     const Integer fallback = isMain(mode) ? 0 : 2;
-    if (t.clearanceS < 2 || t.clearanceS > 4)
+    const bool everyKind = mode != ReadMode::LixMod;
+    if ((t.clearanceS < 2 || t.clearanceS > 4) && (everyKind || t.bearingKindS == BearingDeepGrooveBall))
         t.clearanceS = fallback;
-    if (t.clearanceT < 2 || t.clearanceT > 4)
+    if ((t.clearanceT < 2 || t.clearanceT > 4) && (everyKind || t.bearingKindT == BearingDeepGrooveBall))
         t.clearanceT = fallback;
 
     // Older files carry neither the arrangement text nor the bearing kinds.
@@ -814,7 +932,9 @@ FileResult formatDataText(const ProjectData& d, Integer completeness, std::strin
     return success();
 }
 
-FileResult writeDataFile(const std::string& path, const ProjectData& d, Integer completeness)
+namespace {
+
+FileResult writeDataText(const std::string& path, const ProjectData& d, Integer completeness, Links links)
 {
     std::string text;
     FileResult r = formatDataText(d, completeness, text);
@@ -822,18 +942,30 @@ FileResult writeDataFile(const std::string& path, const ProjectData& d, Integer 
         r.message = cannotWrite(path, r.message);
         return r;
     }
-    return replaceFile(path, text);
+    return replaceFile(path, text, links);
+}
+
+} // namespace
+
+FileResult writeDataFile(const std::string& path, const ProjectData& d, Integer completeness)
+{
+    return writeDataText(path, d, completeness, Links::Follow);
+}
+
+FileResult writeExchangeFile(const std::string& path, const ProjectData& d, Integer completeness)
+{
+    return writeDataText(path, d, completeness, Links::Replace);
 }
 
 FileResult replaceFileContents(const std::string& path, std::string_view bytes)
 {
-    return replaceFile(path, bytes);
+    return replaceFile(path, bytes, Links::Follow);
 }
 
 FileResult checkReplaceable(const std::string& path)
 {
     Target t;
-    return checkTarget(path, t);
+    return checkTarget(path, Links::Follow, t);
 }
 
 FileResult saveMainDataFile(const std::string& path, ProjectData& d)
@@ -845,12 +977,12 @@ FileResult saveMainDataFile(const std::string& path, ProjectData& d)
 FileResult saveMainExchangeFile(ProjectData& d, const std::string& path)
 {
     d.formatMarker = kFormatMarker;
-    return writeDataFile(path, d, d.dataComplete);
+    return writeExchangeFile(path, d, d.dataComplete);
 }
 
 FileResult writeChildExchangeFile(const ProjectData& d, const std::string& path)
 {
-    return writeDataFile(path, d, d.dataComplete);
+    return writeExchangeFile(path, d, d.dataComplete);
 }
 
 ReadResult parseDataText(std::string_view bytes, ReadMode mode, ProjectData& d)

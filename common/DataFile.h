@@ -52,7 +52,10 @@ FileResult writeDataFile(const std::string& path, const ProjectData& d, Integer 
 
 // Replaces the file at path by one holding bytes, atomically: a temporary
 // file in the same folder is written, flushed to disk and renamed over it; on
-// any failure the file is left as it was. Through a symbolic link the file
+// any failure the file is left as it was. The temporary file has no name until
+// it is complete, so that a write killed half-way leaves nothing behind; the
+// named temporaries of writes killed in the instant between naming and
+// renaming are removed by the next write to the same file. Through a symbolic link the file
 // the link leads to is replaced, in that file's folder, and the link stays. A
 // replaced file keeps its permissions; a write-protected file, a folder or a
 // device is refused. The message names path and the system's reason.
@@ -65,10 +68,18 @@ FileResult checkReplaceable(const std::string& path);
 // Lix saving a data file: formatMarker := 898, completeness item 0.
 FileResult saveMainDataFile(const std::string& path, ProjectData& d);
 
-// Lix writing the exchange file: formatMarker := 898, completeness item dataComplete.
+// Writes formatDataText(d, completeness) as the exchange file: as
+// replaceFileContents, except that the entry at path itself is replaced. The
+// exchange file is the programs' own scratch file: a symbolic link of its name
+// is replaced by the file (what it leads to is never written); a folder or
+// another non-file of its name is refused.
+FileResult writeExchangeFile(const std::string& path, const ProjectData& d, Integer completeness);
+
+// Lix writing the exchange file (writeExchangeFile): formatMarker := 898,
+// completeness item dataComplete.
 FileResult saveMainExchangeFile(ProjectData& d, const std::string& path = kExchangeFileName);
 
-// LixDati and LixMod writing the exchange file: marker and kinds as held,
+// LixDati and LixMod writing the exchange file (writeExchangeFile): marker and kinds as held,
 // completeness item dataComplete.
 FileResult writeChildExchangeFile(const ProjectData& d, const std::string& path = kExchangeFileName);
 

@@ -43,6 +43,41 @@ enum LoadKind : int {
     LoadDrivingWormWheel = 6,
 };
 
+// Slots s of a bearing, bearing(b, s).
+enum BearingSlot : int {
+    kSlotRoller = 1,  // 1 for a roller bearing
+    kSlotC = 2,       // dynamic load rating C
+    kSlotY1 = 3,      // Y1, or Z of an angular-contact or tapered pair
+    kSlotX2 = 4,
+    kSlotY2 = 5,
+    kSlotShift = 6,   // c, shift of the reaction centre
+    kSlotBore = 7,    // d
+    kSlotC0 = 8,      // static load rating C0
+};
+constexpr int kBearingSlots = 8;
+
+// Parameters p of a loading point, param(i, p).
+enum LoadParamSlot : int {
+    kParamAbscissa = 1,       // k
+    kParamAngle = 2,          // alfa_k
+    kParamTorque = 3,         // Mt
+    kParamDiameter = 4,       // d' or dm'; dKa of a generic load
+    kParamPressureAngle = 5,  // alfa_t' or alfa_n
+    kParamHelix = 6,          // helix angle
+    kParamDeltaOrEta = 7,     // delta of a bevel gear, Eta of a worm pair
+};
+constexpr int kLoadParams = 7;
+
+// Components p of a generic load, comp(i, p).
+enum LoadCompSlot : int {
+    kCompRadial = 1,      // Kr
+    kCompTangential = 2,  // Kt
+    kCompAxial = 3,       // Ka
+};
+
+// Section abscissae of the moment sections start at this element of sectionZ.
+constexpr int kFirstSectionZ = 9;
+
 // Format marker of files that carry the bearing kinds and the arrangement text.
 constexpr int kFormatMarker = 898;
 // Table marker: the variable-load tables of the file are valid.

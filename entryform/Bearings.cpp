@@ -1,7 +1,7 @@
 // Bearings S and T of the entry form: arrangement, designation, type, the data
 // fields of each type with their explanations, the clearance class, plain
 // bearings, the confirmation steps, and the review of a bearing in LixMod.
-#include "Form.h"
+#include "Bearings.h"
 
 #include "Cp1252.h"
 #include "Numbers.h"
@@ -89,15 +89,6 @@ constexpr double kExplainStep = 0.8;
 // Back-off value of the arrangement while none is chosen.
 constexpr int kNoArrangement = -10;
 
-// Slots of a bearing (bearingData[b + 2 * (s - 1)]).
-constexpr int kSlotRoller = 1;
-constexpr int kSlotC = 2;
-constexpr int kSlotY1 = 3;  // Y1, or Z of an angular-contact pair
-constexpr int kSlotX2 = 4;
-constexpr int kSlotY2 = 5;
-constexpr int kSlotShift = 6;  // c
-constexpr int kSlotBore = 7;   // d
-constexpr int kSlotC0 = 8;
 
 // X2 of a deep-groove ball bearing for its clearance class.
 constexpr double kX2Normal = 0.56;
@@ -229,8 +220,8 @@ void chooseType(Form& f, int k)
             return;
         }
     }
-    f.showChoiceButtons = 0;
-    f.bearingStep = -1;
+    f.showChoiceButtons = kChoiceButtonsDone;
+    f.bearingStep = kStepResetTypes;
     sComm(f);
     kindOf(d, b) = static_cast<Integer>(k);
     f.bearingStep = k;
@@ -246,9 +237,9 @@ void chooseType(Form& f, int k)
 void restartFromS(Form& f)
 {
     f.data.arrangement = kNoArrangement;
-    f.bearingStep = 0;
+    f.bearingStep = kStepArrangement;
     if (f.lixMod()) {
-        f.reviewMode = 0;
+        f.reviewMode = kReviewEntry;
         f.bearingIndex = 1;
         sCuscDel(f);
     }
@@ -266,12 +257,13 @@ void choosePlain(Form& f)
     }
     d.arrangement = ArrangementPlain;
     d.arrangementText = arrangementTextOf(ArrangementPlain);
-    f.showChoiceButtons = 0;
+    f.showChoiceButtons = kChoiceButtonsDone;
     sComm(f);
     printAt(f, kPlainY, kPlainLine1);
     printLower(f, 0.9, kPlainLine2);
-    for (int i = 1; i <= 16; ++i)
-        d.bearingData[i] = 0;
+    for (int b = 1; b <= 2; ++b)
+        for (int slot = kSlotRoller; slot <= kSlotC0; ++slot)
+            d.bearing(b, slot) = 0;
     d.clearanceS = 0;
     d.clearanceT = 0;
     f.setFocus("Text88");
@@ -296,8 +288,24 @@ void arrangementClick(Form& f, int arrangement)
     }
     f.data.arrangement = static_cast<Integer>(arrangement);
     f.data.arrangementText = arrangementTextOf(arrangement);
-    f.showChoiceButtons = 0;
+    f.showChoiceButtons = kChoiceButtonsDone;
     sComm(f);
+}
+
+// LixMod: S of an angular-contact pair has changed its type within the
+// family. T must be of the same type: it follows S (type and roller flag, its
+// other data cleared, its designation kept) and its data are asked again after
+// S, as in a re-entry.
+void pairFollowsS(Form& f)
+{
+    ProjectData& d = f.data;
+    d.bearingKindT = d.bearingKindS;
+    for (int s = kSlotRoller; s <= kSlotC0; ++s)
+        d.bearing(2, s) = 0;
+    d.bearing(2, kSlotRoller) = d.bearing(1, kSlotRoller);
+    d.bearingName[6].clear();
+    d.clearanceT = 0;
+    f.bearingReentry = 2;
 }
 
 void typeClick(Form& f, int k)
@@ -311,6 +319,11 @@ void typeClick(Form& f, int k)
             sCusc(f);
             return;
         }
+        const int before = f.data.bearingKindS;
+        chooseType(f, k);
+        if (f.bearingIndex == 1 && isOblique(k) && f.data.bearingKindS == k && before != k)
+            pairFollowsS(f);
+        return;
     }
     chooseType(f, k);
 }
@@ -342,7 +355,7 @@ void designationEnter(Form& f)
         f.hide("Label11");
         f.hide("Text11");
         f.hide("Label34");
-        f.bearingStep = -1;
+        f.bearingStep = kStepResetTypes;
         sCuscDel(f);
         setTypeButtons(f, false, true);
         f.show("Command18");
@@ -352,7 +365,7 @@ void designationEnter(Form& f)
     f.setCaption("Label34", kTypeHint);
     f.show("Label33");
     f.show("Label34");
-    f.bearingStep = -1;
+    f.bearingStep = kStepResetTypes;
     sCuscDel(f);
     sComm(f);
     setTypeButtons(f, true, true);
@@ -430,7 +443,7 @@ void text14Enter(Form& f)
     const double v = readNumber(f, "Text14");
     if (f.bearingStep == BearingDeepGrooveBall) {
         d.bearing(b, kSlotBore) = v;
-        showNumber(f, "Text14", fq2(v));
+        showValue(f, "Text14", fq2(v), v);
         bearingDone(f);
         return;
     }
@@ -453,7 +466,7 @@ void boreEnter(Form& f)
     const int b = f.bearingIndex;
     const double v = readNumber(f, "Text15");
     f.data.bearing(b, kSlotBore) = v;
-    showNumber(f, "Text15", fq2(v));
+    showValue(f, "Text15", fq2(v), v);
     if (f.data.obliqueBearings == 0) {
         bearingDone(f);
         return;
@@ -510,7 +523,7 @@ void askArrangement(Form& f, const char* heading)
 {
     f.setCaption("Label32", heading);
     f.show("Label32");
-    f.showChoiceButtons = 1;
+    f.showChoiceButtons = kChoiceButtonsShow;
     sComm(f);
 }
 
@@ -518,7 +531,7 @@ void askArrangement(Form& f, const char* heading)
 void startReentry(Form& f)
 {
     ProjectData& d = f.data;
-    f.bearingStep = 0;
+    f.bearingStep = kStepArrangement;
     d.bearingKindS = 0;
     d.bearingKindT = 0;
     sLabNo(f);
@@ -542,15 +555,18 @@ void askC(Form& f)
     f.setFocus("Text11");
 }
 
-// A number of the data set shown in its box.
-void fillField(Form& f, int n, const std::string& caption, double value)
+// A number of the data set shown in its box (rounded to `shown` where the
+// box shows it rounded).
+void fillField(Form& f, int n, const std::string& caption, double value, double shown)
 {
     f.setCaption("Label" + std::to_string(n), caption);
-    showNumber(f, "Text" + std::to_string(n), value);
+    showValue(f, "Text" + std::to_string(n), shown, value);
     f.show("Label" + std::to_string(n));
     f.show("Text" + std::to_string(n));
     f.c("Text" + std::to_string(n)).enabled = true;
 }
+
+void fillField(Form& f, int n, const std::string& caption, double value) { fillField(f, n, caption, value, value); }
 
 } // namespace
 
@@ -559,30 +575,30 @@ void sCusc(Form& f)
     if (f.lixMod()) {
         if (f.bearingReentry == 1) {
             startReentry(f);
-        } else if (f.bearingStep == 0) {
+        } else if (f.bearingStep == kStepArrangement) {
             sLabNo(f);
             f.surface.clear();
             askArrangement(f, kModHeading);
-        } else if (f.bearingIndex > 0 && f.bearingStep > 0) {
+        } else if (f.bearingIndex > 0 && f.bearingStep > kStepArrangement) {
             askC(f);
         }
         return;
     }
-    if (f.bearingStep == 0) {
+    if (f.bearingStep == kStepArrangement) {
         sLabNo(f);
         f.surface.clear();
         f.bearingIndex = 1;
         sCuscDel(f);
         askArrangement(f, kStartHeading);
         f.data.arrangement = kNoArrangement;
-    } else if (f.bearingStep > 0) {
+    } else if (f.bearingStep > kStepArrangement) {
         askC(f);
     }
 }
 
 void sCuscDel(Form& f)
 {
-    if (f.bearingStep != -1 && validBearing(f)) {
+    if (f.bearingStep != kStepResetTypes && validBearing(f)) {
         clearBearingData(f);
         f.data.bearingName[f.bearingIndex].clear();
         f.data.bearingName[f.bearingIndex + 2].clear();
@@ -646,12 +662,12 @@ void sAssCusc(Form& f)
 {
     ProjectData& d = f.data;
     f.loadIndex = 0;
-    f.bearingStep = 0;
+    f.bearingStep = kStepArrangement;
     sCusc(f);
     if (d.arrangement == ArrangementPlain) {
         f.c("Command11").back = kChosenYellow;
         d.arrangementText = arrangementTextOf(ArrangementPlain);
-        f.showChoiceButtons = 0;
+        f.showChoiceButtons = kChoiceButtonsDone;
         sComm(f);
         printAt(f, kPlainY, kPlainLine1);
         printLower(f, 0.9, kPlainLine2);
@@ -663,9 +679,9 @@ void sAssCusc(Form& f)
     if (!validBearing(f))
         return;
     const int b = f.bearingIndex;
-    f.showChoiceButtons = 0;
+    f.showChoiceButtons = kChoiceButtonsDone;
     sComm(f);
-    f.bearingStep = -1;
+    f.bearingStep = kStepResetTypes;
     sComm(f);
     f.bearingStep = kindOf(d, b);
     sCuscChiar(f);
@@ -700,7 +716,7 @@ void sAssCusc(Form& f)
         f.setCaption("Text12", clearanceText(clearanceOf(d, b)));
         f.c("Text12").enabled = true;
         fillField(f, 13, kC0Caption, d.bearing(b, kSlotC0));
-        fillField(f, 14, kDCaption, fq2(d.bearing(b, kSlotBore)));
+        fillField(f, 14, kDCaption, d.bearing(b, kSlotBore), fq2(d.bearing(b, kSlotBore)));
     } else {
         if (kind == BearingAngularContactBall)
             hideField(f, 12);
@@ -709,7 +725,7 @@ void sAssCusc(Form& f)
         fillField(f, 13, kX2Caption, d.bearing(b, kSlotX2));
         fillField(f, 14, kY2Caption, d.bearing(b, kSlotY2));
         if (kind == BearingAngularContactBall || d.bearing(b, kSlotY2) != 0) {
-            fillField(f, 15, kDCaption, fq2(d.bearing(b, kSlotBore)));
+            fillField(f, 15, kDCaption, d.bearing(b, kSlotBore), fq2(d.bearing(b, kSlotBore)));
             if (d.obliqueBearings != 0)
                 fillField(f, 16, shiftCaption(b), d.bearing(b, kSlotShift));
         } else {
@@ -795,11 +811,11 @@ void bearingSConfirmed(Form& f)
     ProjectData& d = f.data;
     f.surface.clear();
     const int chosen = f.bearingStep;
-    f.bearingStep = -1;
+    f.bearingStep = kStepResetTypes;
     sComm(f);
     f.bearingIndex = 2;
     sCuscDel(f);
-    f.bearingStep = 0;
+    f.bearingStep = kStepArrangement;
     sComm(f);
     d.bearingKindS = static_cast<Integer>(chosen);
     for (int k = BearingDeepGrooveBall; k <= BearingTaperedRoller; ++k)

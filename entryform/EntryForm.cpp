@@ -1,8 +1,10 @@
 // The window of LixDati and LixMod: widgets placed by the fractions of the form,
 // a mirror of the Form after every event, and the free text of its surface.
 #include "EntryForm.h"
+#include "Flow.h"
 
 #include "QtRender.h"
+#include "WindowParts.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -10,10 +12,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
+#include <csignal>
 #include <exception>
 
 namespace lix::form {
@@ -26,32 +30,19 @@ constexpr const char* kCaptionLixMod = "     LixMod  -  Modifiche di dati del pr
 constexpr const char* kUnexpectedFault = "   Errore imprevisto nel programma: ";
 
 constexpr const char* kFormFont = "Ms Sans Serif";
+// Text of a disabled box or button: greyed, yet at least 4.5:1 on the grey of
+// a disabled box and on the cyan of a button.
+const QColor kDisabledText(80, 80, 80);
 constexpr const char* kKeyCatcherFont = "Times New Roman";
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-// Character code of a key press as the key catcher sees it; -1 for keys that
-// type nothing (modifiers, arrows, function keys).
-int keyCode(const QKeyEvent* e)
-{
-    switch (e->key()) {
-    case Qt::Key_Escape: return kKeyEsc;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return kKeyEnter;
-    default: break;
-    }
-    const QString t = e->text();
-    if (t.isEmpty())
-        return -1;
-    return t.at(0).unicode();
-}
 
 QString buttonStyle(const Color& c)
 {
     return QStringLiteral(
                "QPushButton { background-color: rgb(%1, %2, %3); color: black; border: 1px solid rgb(96, 96, 96); }"
                "QPushButton:pressed { border: 2px solid rgb(64, 64, 64); }"
-               "QPushButton:disabled { color: rgb(128, 128, 128); }")
+               "QPushButton:disabled { color: rgb(80, 80, 80); }")
         .arg(c.r)
         .arg(c.g)
         .arg(c.b);
@@ -95,6 +86,10 @@ void EntryForm::createControls()
             auto* t = new QLineEdit(this);
             t->setFocusPolicy(Qt::ClickFocus);
             t->setTextMargins(0, 0, 0, 0);
+            // Greyed boxes still carry information: their text stays readable.
+            QPalette pal = t->palette();
+            pal.setColor(QPalette::Disabled, QPalette::Text, kDisabledText);
+            t->setPalette(pal);
             t->installEventFilter(this);
             w = t;
         } else if (name.rfind("Command", 0) == 0) {
@@ -272,10 +267,7 @@ void EntryForm::resizeEvent(QResizeEvent* event)
 
 void EntryForm::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
-    const Color bg = form_.surface.backColor();
-    p.fillRect(rect(), QColor(bg.r, bg.g, bg.b));
-    paintOps(p, form_.surface.ops(), QRectF(rect()), 1.0);
+    window::paintSurface(*this, form_.surface);
 }
 
 bool EntryForm::focusNextPrevChild(bool)
@@ -292,7 +284,7 @@ bool EntryForm::eventFilter(QObject* watched, QEvent* event)
     const std::string name = it->second;
     if (event->type() == QEvent::KeyPress) {
         auto* ke = static_cast<QKeyEvent*>(event);
-        const int code = keyCode(ke);
+        const int code = window::keyCode(ke);
         if (name == "Text88") {
             // The key catcher swallows every key; it never shows a text.
             if (code >= 0)
@@ -316,7 +308,11 @@ bool EntryForm::eventFilter(QObject* watched, QEvent* event)
 
 int runEntryProgram(int argc, char** argv, Mode mode)
 {
+    // Under a file-size limit a write fails with its error (and the entry
+    // stays open for another try) instead of killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
+    app.setWindowIcon(window::programIcon());
     EntryForm window(mode);
     // The form covers the whole screen by itself: without a window manager
     // (and without a border) there is nobody to maximise it.

@@ -2,7 +2,14 @@
 // procedures of the field dialogue and the dispatcher of key presses and clicks.
 #include "Form.h"
 
+#include "Bearings.h"
+#include "Flow.h"
+#include "GeneralLoads.h"
+#include "Review.h"
+#include "Sections.h"
+
 #include "Numbers.h"
+#include "TextPage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,11 +19,6 @@
 namespace lix::form {
 
 namespace {
-
-// Drawing scale of the free text: 190 x 125 units, left edge at x = -17.5.
-constexpr double kScaleLeft = -17.5;
-constexpr double kScaleWidth = 190;
-constexpr double kScaleHeight = 125;
 
 // Widest screen that still gets the small fonts.
 constexpr int kSmallScreenLimit = 1271;
@@ -82,7 +84,7 @@ Form::Form(Mode m) : mode(m)
     // that it can always take the focus.
     c("Text88").visible = true;
     c("Text88").fontSize = 9.6;
-    surface.setScale(kScaleLeft, 0, kScaleLeft + kScaleWidth, kScaleHeight);
+    surface.setScale(screenPageScale());
     sLabNo(*this);
 }
 
@@ -170,7 +172,7 @@ void firstDisplay(Form& f, int screenWidthPx)
     f.baseFontSize = small ? 8 : 10;
     const double base = f.baseFontSize;
 
-    f.surface.setScale(kScaleLeft, 0, kScaleLeft + kScaleWidth, kScaleHeight);
+    f.surface.setScale(screenPageScale());
     setFormFont(f);
     f.surface.clear();
     f.c("Text88").caption.clear();
@@ -223,6 +225,7 @@ void sLabNo(Form& f)
             }
         } else if (isTextBox(name, n)) {
             ctl.caption.clear();
+            ctl.showsValue = false;
             // The key catcher is emptied but stays on the form to take the focus.
             if (n != 88)
                 ctl.visible = false;
@@ -241,8 +244,8 @@ void sComm(Form& f)
 {
     ProjectData& d = f.data;
     // 1. Type choice of a bearing under way.
-    if (f.bearingStep > 0) {
-        if (f.bearingStep <= 6)
+    if (f.bearingStep > kStepArrangement) {
+        if (f.bearingStep <= BearingTaperedRoller)
             f.c("Command", 11 + f.bearingStep).back = kChosenYellow;
         if (f.bearingIndex == 2 && d.obliqueBearings == 0) {
             f.hide("Command14");
@@ -260,18 +263,18 @@ void sComm(Form& f)
         return;
     }
     // 2., 3. Available choices in cyan.
-    if (f.bearingStep == 0) {
+    if (f.bearingStep == kStepArrangement) {
         for (int n = 1; n <= 11; ++n)
             f.c("Command", n).back = kChoiceCyan;
     }
     for (int n = 12; n <= 17; ++n)
         f.c("Command", n).back = kChoiceCyan;
-    if (f.bearingStep == -1)
+    if (f.bearingStep == kStepResetTypes)
         return;
 
     // 4. Kind buttons and heading of a new loading point.
     bool highlightKind = false;
-    if (f.loadIndex > 0 && f.showChoiceButtons == 1) {
+    if (f.loadIndex > 0 && f.showChoiceButtons == kChoiceButtonsShow) {
         const std::string digit = std::to_string(f.loadIndex);
         const bool variablePoint = f.loadIndex == d.variableIndex1 || f.loadIndex == d.variableIndex2;
         for (int n = 1; n <= 5; ++n) {
@@ -286,14 +289,14 @@ void sComm(Form& f)
             f.setCaption("Label2", "  CARICO N." + digit
                 + ".  Click sul tipo. Una eventuale correzione azzera i dati successivi.");
         f.show("Label2");
-        f.showChoiceButtons = 0;
+        f.showChoiceButtons = kChoiceButtonsDone;
         f.setFocus("Text88");
         if (variablePoint) {
             f.setCaption("Label2", "  CARICO N." + digit + ". Generico quale Carico Radiale Variabile.");
             d.loadKind[f.loadIndex] = LoadGeneric;
             f.loadInProgress = 1;
             f.c("Command5").back = kChosenYellow;
-            sGeomCar(f);
+            variablePointKindFixed(f);
         }
         // In LixMod the kind of the point shown again is marked as well.
         highlightKind = f.lixMod() && f.noKindHighlight != 1;
@@ -314,13 +317,13 @@ void sComm(Form& f)
     if (f.loadIndex > 0)
         return;
     // 6. Arrangement buttons.
-    if (f.bearingIndex > 0 && f.showChoiceButtons == 1) {
+    if (f.bearingIndex > 0 && f.showChoiceButtons == kChoiceButtonsShow) {
         for (int n = 6; n <= 11; ++n)
             f.show("Command" + std::to_string(n));
         return;
     }
     // 7. Arrangement chosen: designation of the bearing.
-    if (f.bearingIndex > 0 && f.bearingStep == 0) {
+    if (f.bearingIndex > 0 && f.bearingStep == kStepArrangement) {
         if (d.arrangement >= 0 && d.arrangement <= 5)
             f.c("Command", 6 + d.arrangement).back = kChosenYellow;
         if (d.arrangement <= 4) {
@@ -336,22 +339,20 @@ void sComm(Form& f)
     }
 }
 
+// The free text is a screen page of the main program's text pages: the same
+// scale (190 x 125 units, left edge at x = -17.5), line height and positioning.
 void sScalV(Form& f)
 {
-    f.lineHeight = 4.5;
+    f.lineHeight = kScreenLineHeight;
     setFormFont(f);
-    f.surface.setScale(kScaleLeft, 0, kScaleLeft + kScaleWidth, kScaleHeight);
+    f.surface.setScale(screenPageScale());
     f.outputDevice = 1;
     f.surface.clear();
 }
 
-void sL0y(Form& f)
-{
-    f.screenY += f.lineStep * f.lineHeight;
-    f.surface.moveTo(0, f.screenY);
-}
+void sL0y(Form& f) { screenLineFeed(f.surface, f.screenY, f.lineStep, f.lineHeight); }
 
-void sLxy(Form& f) { f.surface.moveTo(f.cursorX, f.screenY); }
+void sLxy(Form& f) { screenTab(f.surface, f.cursorX, f.screenY); }
 
 void printAt(Form& f, double y, const std::string& text)
 {
@@ -386,7 +387,12 @@ void printAtX(Form& f, double x, const std::string& text)
 
 double readNumber(Form& f, const std::string& box)
 {
-    std::string s = f.text(box);
+    const Control& ctl = f.c(box);
+    // Walking through a box with Enter keeps its value, also where the box
+    // shows it rounded.
+    if (ctl.showsValue && ctl.caption == ctl.shownText)
+        return ctl.shownValue;
+    std::string s = ctl.caption;
     return fp(s);
 }
 
@@ -400,7 +406,16 @@ int readInteger(Form& f, const std::string& box, bool& ok)
     return ok ? static_cast<int>(r) : 0;
 }
 
-void showNumber(Form& f, const std::string& box, double value) { f.setCaption(box, fVq(value)); }
+void showNumber(Form& f, const std::string& box, double value) { showValue(f, box, value, value); }
+
+void showValue(Form& f, const std::string& box, double shown, double stored)
+{
+    f.setCaption(box, fVq(shown));
+    Control& ctl = f.c(box);
+    ctl.shownText = ctl.caption;
+    ctl.shownValue = stored;
+    ctl.showsValue = true;
+}
 
 void showInteger(Form& f, const std::string& box, int value) { f.setCaption(box, " " + std::to_string(value)); }
 
@@ -425,7 +440,7 @@ void onKeyPress(Form& f, const std::string& control, int key)
     if (f.quit)
         return;
     if (control == "Text88") {
-        if (f.lixMod() && (f.reviewItem == 49 || f.reviewItem == 50)) {
+        if (f.lixMod() && (f.reviewItem == kItemTorques || f.reviewItem == kItemHelices)) {
             keyCatcherLixMod(f, key);
             return;
         }
@@ -434,10 +449,8 @@ void onKeyPress(Form& f, const std::string& control, int key)
             return;
         }
         f.lastKey = key > 90 ? key - 32 : key;
-        if (f.lastKey == 65) {
-            f.fileStep = 0;
-            sApri(f);
-        }
+        if (f.lastKey == 65)
+            restartOnExchangeFile(f);
         return;
     }
     if (control == "Text82") {
@@ -473,10 +486,7 @@ void onClick(Form& f, const std::string& control)
     int n = 0;
     if (isCommand(control, n)) {
         if (n == 18) {
-            if (f.lixMod())
-                confirmLixMod(f);
-            else
-                confirmLixDati(f);
+            command18Click(f);
         } else if (inRange(n, 1, 17)) {
             if (!generalLoadsClick(f, control))
                 bearingsClick(f, control);
@@ -492,7 +502,9 @@ void onClick(Form& f, const std::string& control)
     if (generalLoadsClick(f, control) || bearingsClick(f, control) || sectionsClick(f, control))
         return;
     // Correction: the boxes shown again keep their texts until the group is confirmed.
-    const bool correctable = inRange(n, 4, 7) || inRange(n, 12, 20) || (n == 11 && f.lixMod());
+    // Text11 too: the walk that Label10 invites after it would otherwise come
+    // to boxes emptied while their values stay stored.
+    const bool correctable = inRange(n, 4, 7) || inRange(n, 11, 20);
     if (correctable) {
         f.keepTexts = 1;
         f.hide("Command18");

@@ -8,6 +8,7 @@
 
 #include "ProjectData.h"
 #include "Surface.h"
+#include "TextPage.h"
 
 #include <map>
 #include <string>
@@ -31,6 +32,12 @@ struct Control {
     bool enabled = true;
     Color back{240, 240, 240};
     double fontSize = 10;
+    // A box showing a stored number (perhaps rounded for display): the text
+    // shown and the value behind it. While the box still holds that text,
+    // Enter reads the value, not the rounded text.
+    std::string shownText;
+    double shownValue = 0;
+    bool showsValue = false;
 };
 
 // The keys the dialogue handles.
@@ -38,6 +45,31 @@ constexpr int kKeyEnter = 13;
 constexpr int kKeyEsc = 27;
 // lastKey value after a failed start: the next key ends the program.
 constexpr int kLastKeyQuit = 500;
+
+// Codes of the dialogue state.
+// bearingStep: the type buttons being reset, the step of arrangement and
+// designation; 1..6 is the BearingKind chosen for the current bearing.
+constexpr int kStepResetTypes = -1;
+constexpr int kStepArrangement = 0;
+// showChoiceButtons: the next sComm shows the kind or arrangement buttons.
+constexpr int kChoiceButtonsDone = 0;
+constexpr int kChoiceButtonsShow = 1;
+// reviewMode of LixMod: data entered afresh (a restarted entry), an item of
+// the overview opened, the overview itself.
+constexpr int kReviewEntry = 0;
+constexpr int kReviewItemOpen = 1;
+constexpr int kReviewOverview = 2;
+// reviewItem of LixMod: the item of the overview under way (none = 0).
+constexpr int kItemNone = 0;
+constexpr int kItemBearingS = 41;
+constexpr int kItemBearingT = 42;
+constexpr int kItemGeneralData = 43;  // the general data with loading point 1
+constexpr int kItemTorques = 49;
+constexpr int kItemHelices = 50;
+constexpr int kItemSections = 51;
+// Item of loading point i (1..6): point 1 is the item of the general data.
+constexpr int itemOfPoint(int i) { return kItemBearingT + i; }
+constexpr int pointOfItem(int item) { return item - kItemBearingT; }
 
 struct Form {
     explicit Form(Mode m = Mode::LixDati);
@@ -68,7 +100,7 @@ struct Form {
     int bearingReentry = 0;
 
     // Free-text output state.
-    double lineHeight = 4.5;
+    double lineHeight = kScreenLineHeight;
     double lineStep = 0;
     double screenY = 0;
     double cursorX = 0;
@@ -96,7 +128,14 @@ struct Form {
     // Convenience for the handlers.
     void show(const std::string& name) { c(name).visible = true; }
     void hide(const std::string& name) { c(name).visible = false; }
-    void setCaption(const std::string& name, const std::string& text) { c(name).caption = text; }
+    // A caption set by the program; a box that no longer shows its stored number forgets it.
+    void setCaption(const std::string& name, const std::string& text)
+    {
+        Control& ctl = c(name);
+        ctl.caption = text;
+        if (ctl.showsValue && text != ctl.shownText)
+            ctl.showsValue = false;
+    }
     const std::string& text(const std::string& name) { return c(name).caption; }
     void setFocus(const std::string& name) { focus = name; }
 };
@@ -139,13 +178,17 @@ void printContinued(Form& f, const std::string& text);
 // Print at x = cursorX on the current line.
 void printAtX(Form& f, double x, const std::string& text);
 
-// Reading a box: fp of its text; integer fields round halves to even and refuse
-// values outside the 16-bit range (ok = false).
+// Reading a box: fp of its text, or the stored number behind it while the box
+// still shows it unchanged (showValue); integer fields round halves to even
+// and refuse values outside the 16-bit range (ok = false).
 double readNumber(Form& f, const std::string& box);
 int readInteger(Form& f, const std::string& box, bool& ok);
 // Write back: fVq for numbers, " " + digits for integers.
 void showNumber(Form& f, const std::string& box, double value);
 void showInteger(Form& f, const std::string& box, int value);
+// Write back of a stored number shown rounded: fVq(shown) in the box, and Enter
+// on the unchanged box gives back `stored`.
+void showValue(Form& f, const std::string& box, double shown, double stored);
 // Show caption and box of a next field: the box is emptied unless keepTexts = 1.
 void nextField(Form& f, const std::string& label, const std::string& caption, const std::string& box);
 // Done: focus to the key catcher and Command18 shown.
@@ -154,50 +197,5 @@ void groupDone(Form& f);
 // Events. The text of a box is in controls[name].caption when they are called.
 void onKeyPress(Form& f, const std::string& control, int key);
 void onClick(Form& f, const std::string& control);
-
-// Start of each program (after firstDisplay).
-void startLixDati(Form& f);
-void startLixMod(Form& f);
-
-// ---- Handlers of the groups, one file each. Each returns true when it took the event.
-// General data and loading points, load-kind parameters (GeneralLoads.cpp).
-void sGeomCar(Form& f);
-void sCarDel(Form& f);
-void sAllDel(Form& f);
-void sAssCar(Form& f);  // LixMod
-bool generalLoadsEnter(Form& f, const std::string& box);
-bool generalLoadsClick(Form& f, const std::string& control);
-// Abscissa check of LixMod after a change of the span (GeneralLoads.cpp).
-void startAbscissaCheck(Form& f);
-
-// Bearings (Bearings.cpp).
-void sCusc(Form& f);
-void sCuscDel(Form& f);
-void sCuscChiar(Form& f);
-void sAssCusc(Form& f);  // LixMod
-bool bearingsEnter(Form& f, const std::string& box);
-bool bearingsClick(Form& f, const std::string& control);
-// Confirmation steps of the bearings.
-void bearingSConfirmed(Form& f);   // bearing S complete: pass to bearing T
-void bearingsClosingSteps(Form& f); // derived kinds, copy on equal designations, bearingsDone
-// T given the designation of S becomes a copy of S (type, clearance class, all slots).
-void copySIntoTOnEqualDesignation(ProjectData& d);
-
-// Sections (Sections.cpp).
-void sAssMf(Form& f);
-bool sectionsEnter(Form& f, const std::string& box);
-bool sectionsClick(Form& f, const std::string& control);
-
-// Program flow (Flow.cpp): reading and writing the exchange file, the sigla, the confirmation.
-bool sApri(Form& f);
-void sSalva(Form& f);
-void confirmLixDati(Form& f);
-void siglaEnter(Form& f);
-
-// LixMod overview and confirmation (Review.cpp).
-void sQuadro(Form& f);
-void confirmLixMod(Form& f);
-bool reviewClick(Form& f, const std::string& control);
-void keyCatcherLixMod(Form& f, int key);
 
 } // namespace lix::form

@@ -1,7 +1,9 @@
 // General data of the shaft, the loading points and the parameters of each
 // load kind, with the review of the same data in LixMod.
-#include "Form.h"
+#include "GeneralLoads.h"
 #include "GeneralLoadsTexts.h"
+
+#include "Flow.h"
 
 #include "Numbers.h"
 
@@ -14,6 +16,10 @@ namespace lix::form {
 namespace {
 
 using namespace loadtexts;
+
+// Height of the heading of LixMod's point screens: above Label50 (top .038 of
+// the screen), so that both read whole with the fonts of every screen size.
+constexpr double kReviewTitleY = 0.5;
 
 void enable(Form& f, const std::string& name, bool on) { f.c(name).enabled = on; }
 
@@ -84,6 +90,21 @@ void showFilled(Form& f, const std::string& label, const std::string& caption, c
     enable(f, box, true);
 }
 
+// Shows a filled field of an opened item with a number of the data set
+// (shown rounded to `shown` where the box shows it rounded).
+void showFilledNumber(Form& f, const std::string& label, const std::string& caption, const std::string& box,
+                      double value, double shown)
+{
+    showFilled(f, label, caption, box, "");
+    showValue(f, box, shown, value);
+}
+
+void showFilledNumber(Form& f, const std::string& label, const std::string& caption, const std::string& box,
+                      double value)
+{
+    showFilledNumber(f, label, caption, box, value, value);
+}
+
 // Asks a field with an empty box, whatever the correction mode.
 void askEmpty(Form& f, const std::string& label, const std::string& caption, const std::string& box)
 {
@@ -116,11 +137,11 @@ void startFirstPoint(Form& f, bool orderNumbersAccepted)
         setEnabledRange(f, 26, 28, false);
         printAt(f, 105, kOrderFixed);
     }
-    f.bearingStep = 0;
+    f.bearingStep = kStepArrangement;
     f.loadIndex = 1;
     if (f.lixMod())
         f.noKindHighlight = 1;
-    f.showChoiceButtons = 1;
+    f.showChoiceButtons = kChoiceButtonsShow;
     sComm(f);
     if (f.lixMod())
         f.noKindHighlight = 0;
@@ -148,7 +169,7 @@ void restartLoads(Form& f, bool numberOfPoints)
         d.sectionZ[n] = 0;
     d.dataComplete = 0;
     f.loadInProgress = 0;
-    f.reviewMode = 0;
+    f.reviewMode = kReviewEntry;
     // Nothing of the review of the general data survives the restart.
     f.generalDataEdited = 0;
     f.abscissaCheckIndex = 0;
@@ -196,6 +217,14 @@ void enterLoadCount(Form& f)
     }
     // The span of the data set, when it has one, is offered for confirmation.
     f.setCaption("Text22", d.span != 0 ? fVq(d.span) : "");
+    // So are speed and coaxial load when LixMod enters the loads again: the
+    // general data stay what they were unless they are changed.
+    if (f.lixMod()) {
+        if (d.speed != 0)
+            showNumber(f, "Text23", d.speed);
+        if (d.coaxialLoad != 0)
+            showNumber(f, "Text24", d.coaxialLoad);
+    }
     f.setFocus("Text22");
 }
 
@@ -204,7 +233,7 @@ void enterSpan(Form& f)
     ProjectData& d = f.data;
     const double span = fq2(readNumber(f, "Text22"));
     // In a review a changed span asks for the check of every abscissa.
-    if (f.lixMod() && f.reviewMode == 1 && span != d.span)
+    if (f.lixMod() && f.reviewMode == kReviewItemOpen && span != d.span)
         f.abscissaCheckIndex = 1;
     d.span = span;
     showNumber(f, "Text22", d.span);
@@ -216,7 +245,14 @@ void enterSpan(Form& f)
 
 void enterSpeed(Form& f)
 {
-    f.data.speed = fq2(readNumber(f, "Text23"));
+    // The calculation divides by the speed: a speed of 0 or less is refused
+    // here, the value stored before stays.
+    const double speed = fq2(readNumber(f, "Text23"));
+    if (!(speed > 0)) {
+        refuse(f, "Text23");
+        return;
+    }
+    f.data.speed = speed;
     showNumber(f, "Text23", f.data.speed);
     if (f.loadInProgress == 1)
         walkPointAgain(f);
@@ -336,8 +372,8 @@ void enterSecondOrderNumber(Form& f)
 void enterAbscissa(Form& f)
 {
     const int i = f.loadIndex;
-    param(f, 1) = fq2(readNumber(f, "Text11"));
-    showNumber(f, "Text11", param(f, 1));
+    param(f, kParamAbscissa) = fq2(readNumber(f, "Text11"));
+    showNumber(f, "Text11", param(f, kParamAbscissa));
     if (isVariablePoint(f, i)) {
         f.setCaption("Label12", i == f.data.variableIndex1 ? kCaptionLife : kCaptionRatio);
         f.show("Label12");
@@ -372,8 +408,8 @@ void enterSecondField(Form& f)
         groupDone(f);
         return;
     }
-    param(f, 2) = fq2(v);
-    showNumber(f, "Text12", param(f, 2));
+    param(f, kParamAngle) = fq2(v);
+    showNumber(f, "Text12", param(f, kParamAngle));
     nextField(f, "Label4", captionFirstParam(currentKind(f)), "Text4");
 }
 
@@ -395,33 +431,33 @@ bool enterKindField(Form& f, const std::string& box)
 
     if (box == "Text4") {
         if (generic) {
-            param(f, 3) = 0;
-            storeParam(f, box, comp(f, 1));
+            param(f, kParamTorque) = 0;
+            storeParam(f, box, comp(f, kCompRadial));
             nextField(f, "Label5", kCaptionKt, "Text5");
         } else {
-            storeParam(f, box, param(f, 3));
+            storeParam(f, box, param(f, kParamTorque));
             nextField(f, "Label15", captionDiameter(kind), "Text15");
         }
         return true;
     }
     if (generic) {
         if (box == "Text5") {
-            storeParam(f, box, comp(f, 2));
+            storeParam(f, box, comp(f, kCompTangential));
             nextField(f, "Label17", kCaptionKa, "Text17");
             return true;
         }
         if (box == "Text17") {
-            if (storeParam(f, box, comp(f, 3)) != 0) {
+            if (storeParam(f, box, comp(f, kCompAxial)) != 0) {
                 nextField(f, "Label18", kCaptionDKa, "Text18");
             } else {
-                param(f, 4) = 0;
+                param(f, kParamDiameter) = 0;
                 hidePair(f, 18);
                 groupDone(f);
             }
             return true;
         }
         if (box == "Text18") {
-            if (storeParam(f, box, param(f, 4)) != 0)
+            if (storeParam(f, box, param(f, kParamDiameter)) != 0)
                 groupDone(f);
             else
                 refuse(f, box);
@@ -432,19 +468,19 @@ bool enterKindField(Form& f, const std::string& box)
     if (!gear)
         return false;
     if (box == "Text15") {
-        storeParam(f, box, param(f, 4));
+        storeParam(f, box, param(f, kParamDiameter));
         nextField(f, "Label16", captionPressureAngle(kind), "Text16");
         return true;
     }
     if (box == "Text16") {
-        storeParam(f, box, param(f, 5));
+        storeParam(f, box, param(f, kParamPressureAngle));
         nextField(f, "Label6", captionHelix(kind), "Text6");
         return true;
     }
     if (box == "Text6") {
-        storeParam(f, box, param(f, 6));
+        storeParam(f, box, param(f, kParamHelix));
         if (kind != LoadBevelGear)
-            param(f, 7) = 0;
+            param(f, kParamDeltaOrEta) = 0;
         if (kind == LoadCylindricalGear)
             groupDone(f);
         else if (kind == LoadBevelGear)
@@ -454,14 +490,14 @@ bool enterKindField(Form& f, const std::string& box)
         return true;
     }
     if (box == "Text7" && kind == LoadBevelGear) {
-        storeParam(f, box, param(f, 7));
+        storeParam(f, box, param(f, kParamDeltaOrEta));
         groupDone(f);
         return true;
     }
     if (!isWormPair(kind))
         return false;
     if (box == "Text19") {
-        if (storeParam(f, box, param(f, 7)) == 0)
+        if (storeParam(f, box, param(f, kParamDeltaOrEta)) == 0)
             refuse(f, box);
         else
             nextField(f, "Label20", isWorm(kind) ? kCaptionRoleWorm : kCaptionRoleWheel, "Text20");
@@ -496,22 +532,16 @@ void enterCheckedAbscissa(Form& f)
 {
     ProjectData& d = f.data;
     const int i = f.abscissaCheckIndex;
-    d.param(i, 1) = fq2(readNumber(f, "Text3"));
-    showNumber(f, "Text3", d.param(i, 1));
+    d.param(i, kParamAbscissa) = fq2(readNumber(f, "Text3"));
+    showNumber(f, "Text3", d.param(i, kParamAbscissa));
     if (i >= d.loadCount) {
         f.abscissaCheckIndex = 0;
-        if (d.sectionCount > 0) {
-            f.reviewMode = 1;
-            f.reviewItem = 51;
-            sAssMf(f);
-        } else {
-            sQuadro(f);
-        }
+        abscissaCheckDone(f);
         return;
     }
     f.abscissaCheckIndex = i + 1;
     f.setCaption("Label3", std::string(kSpanCheckNextA) + " " + std::to_string(i + 1) + kSpanCheckNextB);
-    showNumber(f, "Text3", d.param(i + 1, 1));
+    showNumber(f, "Text3", d.param(i + 1, kParamAbscissa));
     f.setFocus("Text3");
 }
 
@@ -540,19 +570,19 @@ void generalDataScreen(Form& f)
 void pointScreen(Form& f)
 {
     const int kind = currentKind(f);
-    if (!f.lixMod() || f.reviewMode == 0)
+    if (!f.lixMod() || f.reviewMode == kReviewEntry)
         sCarDel(f);
     if (f.lixMod()) {
         // Points 2 to 6 show the general data for information only.
-        if (f.reviewMode != 0 && f.reviewItem > 43)
+        if (f.reviewMode != kReviewEntry && f.reviewItem > kItemGeneralData)
             setEnabledRange(f, 21, 28, false);
         printAt(f, 110, kReviewCorrections);
-        if (f.reviewItem == 43) {
+        if (f.reviewItem == kItemGeneralData) {
             printLower(f, 0.9, kReviewRestartNote);
-            printAt(f, 4, kReviewTitleGeneral);
-        } else if (f.reviewItem > 43) {
+            printAt(f, kReviewTitleY, kReviewTitleGeneral);
+        } else if (f.reviewItem > kItemGeneralData) {
             printLower(f, 0.9, kReviewOtherPointNote);
-            printAt(f, 4, kReviewInformative);
+            printAt(f, kReviewTitleY, kReviewInformative);
         }
     } else {
         f.setCaption("Label10", f.loadIndex > 1 ? kSpanRestartHint : kCorrectionHint);
@@ -568,7 +598,7 @@ void pointScreen(Form& f)
     f.setCaption("Label12", captionAlfaK(kind));
     f.show("Label12");
     f.show("Text12");
-    enable(f, "Text12", f.lixMod() && f.reviewMode != 0);
+    enable(f, "Text12", f.lixMod() && f.reviewMode != kReviewEntry);
 }
 
 // Every field of the current point, filled from the data set (LixMod item).
@@ -579,39 +609,39 @@ void fillPointFields(Form& f)
     const int kind = d.loadKind[i];
     enable(f, "Text12", true);
     if (i == d.variableIndex1) {
-        showFilled(f, "Label12", kCaptionLife, "Text12", fVq(d.requiredLife));
+        showFilledNumber(f, "Label12", kCaptionLife, "Text12", d.requiredLife);
         return;
     }
     if (i == d.variableIndex2) {
-        showFilled(f, "Label12", kCaptionRatio, "Text12", fVq(d.variableRatio));
+        showFilledNumber(f, "Label12", kCaptionRatio, "Text12", d.variableRatio);
         d.tableState = 2;
         return;
     }
     sGeomCar(f);
-    showFilled(f, "Label12", captionAlfaK(kind), "Text12", fVq(d.param(i, 2)));
+    showFilledNumber(f, "Label12", captionAlfaK(kind), "Text12", d.param(i, kParamAngle));
     if (kind != LoadGeneric) {
-        showFilled(f, "Label4", kCaptionMt, "Text4", fVq(d.param(i, 3)));
-        showFilled(f, "Label15", captionDiameter(kind), "Text15", fVq(d.param(i, 4)));
-        showFilled(f, "Label16", captionPressureAngle(kind), "Text16", fVq(d.param(i, 5)));
-        showFilled(f, "Label6", captionHelix(kind), "Text6", fVq(d.param(i, 6)));
+        showFilledNumber(f, "Label4", kCaptionMt, "Text4", d.param(i, kParamTorque));
+        showFilledNumber(f, "Label15", captionDiameter(kind), "Text15", d.param(i, kParamDiameter));
+        showFilledNumber(f, "Label16", captionPressureAngle(kind), "Text16", d.param(i, kParamPressureAngle));
+        showFilledNumber(f, "Label6", captionHelix(kind), "Text6", d.param(i, kParamHelix));
         if (kind == LoadBevelGear)
-            showFilled(f, "Label7", kCaptionDelta, "Text7", fVq(d.param(i, 7)));
+            showFilledNumber(f, "Label7", kCaptionDelta, "Text7", d.param(i, kParamDeltaOrEta));
         if (isWormPair(kind)) {
-            showFilled(f, "Label19", kCaptionEta, "Text19", fVq(fq3(d.param(i, 7))));
+            showFilledNumber(f, "Label19", kCaptionEta, "Text19", d.param(i, kParamDeltaOrEta), fq3(d.param(i, kParamDeltaOrEta)));
             const bool worm = isWorm(kind);
             const int role = (kind == LoadDrivingWorm || kind == LoadDrivenWormWheel) ? 1 : 2;
             showFilled(f, "Label20", worm ? kReviewRoleWorm : kReviewRoleWheel, "Text20", " " + std::to_string(role));
         }
         return;
     }
-    d.param(i, 3) = 0;
-    showFilled(f, "Label4", kCaptionKr, "Text4", fVq(d.comp(i, 1)));
-    showFilled(f, "Label5", kCaptionKt, "Text5", fVq(d.comp(i, 2)));
-    showFilled(f, "Label17", kCaptionKa, "Text17", fVq(d.comp(i, 3)));
-    if (d.comp(i, 3) != 0) {
-        showFilled(f, "Label18", kCaptionDKa, "Text18", fVq(d.param(i, 4)));
+    d.param(i, kParamTorque) = 0;
+    showFilledNumber(f, "Label4", kCaptionKr, "Text4", d.comp(i, kCompRadial));
+    showFilledNumber(f, "Label5", kCaptionKt, "Text5", d.comp(i, kCompTangential));
+    showFilledNumber(f, "Label17", kCaptionKa, "Text17", d.comp(i, kCompAxial));
+    if (d.comp(i, kCompAxial) != 0) {
+        showFilledNumber(f, "Label18", kCaptionDKa, "Text18", d.param(i, kParamDiameter));
     } else {
-        d.param(i, 4) = 0;
+        d.param(i, kParamDiameter) = 0;
         hidePair(f, 18);
     }
 }
@@ -643,9 +673,9 @@ void sCarDel(Form& f)
     const int i = f.loadIndex;
     if (i >= 1 && i <= 6) {
         ProjectData& d = f.data;
-        for (int p = 1; p <= 6; ++p)
+        for (int p = kParamAbscissa; p <= kParamHelix; ++p)
             d.param(i, p) = 0;
-        for (int p = 1; p <= 3; ++p)
+        for (int p = kCompRadial; p <= kCompAxial; ++p)
             d.comp(i, p) = 0;
         // The ratio belongs to the second variable-load point and goes with it.
         if (i == d.variableIndex2)
@@ -673,7 +703,7 @@ void sAssCar(Form& f)
 {
     ProjectData& d = f.data;
     f.keepTexts = 1;
-    f.bearingStep = 0;
+    f.bearingStep = kStepArrangement;
     f.bearingIndex = 0;
     f.loadIndex = 0;
     // An item is opened without changes of its general data.
@@ -701,26 +731,25 @@ void sAssCar(Form& f)
             f.show("Text28");
         }
     }
-    const int item = f.reviewItem - 42;
+    const int item = pointOfItem(f.reviewItem);
     f.loadIndex = item >= 1 && item <= 6 ? item : 1;
-    f.showChoiceButtons = 1;
+    f.showChoiceButtons = kChoiceButtonsShow;
     sComm(f);
     fillPointFields(f);
-    showNumber(f, "Text11", d.param(f.loadIndex, 1));
-    if (f.reviewItem > 43)
+    showNumber(f, "Text11", d.param(f.loadIndex, kParamAbscissa));
+    if (f.reviewItem > kItemGeneralData)
         setEnabledRange(f, 21, 28, false);
     // The item is shown complete: a change of the general data does not walk the point again.
     f.loadInProgress = 0;
     groupDone(f);
 }
 
-void startAbscissaCheck(Form& f)
+bool startAbscissaCheck(Form& f)
 {
     ProjectData& d = f.data;
     if (d.loadCount < 1 || f.abscissaCheckIndex < 1 || f.abscissaCheckIndex > d.loadCount) {
         f.abscissaCheckIndex = 0;
-        sQuadro(f);
-        return;
+        return false;
     }
     sLabNo(f);
     sScalV(f);
@@ -730,11 +759,12 @@ void startAbscissaCheck(Form& f)
     else
         printContinued(f, kSpanCheckEnd);
     f.setCaption("Label3", kSpanCheckFirst);
-    showNumber(f, "Text3", d.param(f.abscissaCheckIndex, 1));
+    showNumber(f, "Text3", d.param(f.abscissaCheckIndex, kParamAbscissa));
     f.show("Label3");
     f.show("Text3");
     enable(f, "Text3", true);
     f.setFocus("Text3");
+    return true;
 }
 
 bool generalLoadsEnter(Form& f, const std::string& box)
@@ -809,7 +839,7 @@ bool generalLoadsClick(Form& f, const std::string& control)
         }
         if (f.loadInProgress == 1)
             walkPointAgain(f);
-        else if (f.lixMod() && f.reviewMode == 1)
+        else if (f.lixMod() && f.reviewMode == kReviewItemOpen)
             // An opened item stays complete: the toggle is the whole change.
             f.setFocus("Text88");
         else {
@@ -832,7 +862,7 @@ bool generalLoadsClick(Form& f, const std::string& control)
             return true;
         }
         if (isBox(control, 22, 24)) {
-            if (f.reviewMode == 1)
+            if (f.reviewMode == kReviewItemOpen)
                 f.generalDataEdited = 1;
             f.hide("Command18");
             return true;

@@ -1,7 +1,6 @@
-// LixMod: the overview of the data set with its review buttons, the two sign
-// inversions, the confirmation that leads back to the overview or on to the
-// sigla, and the start of the program.
-#include "Form.h"
+// LixMod: the overview of the data set with its review buttons and the two
+// sign inversions.
+#include "Review.h"
 
 #include "Numbers.h"
 
@@ -11,15 +10,6 @@ namespace lix::form {
 
 namespace {
 
-// Codes of the overview buttons Command19..Command29 (reviewItem).
-constexpr int kFirstReviewButton = 19;
-constexpr int kLastReviewButton = 29;
-constexpr int kItemBearingS = 41;
-constexpr int kItemBearingT = 42;
-constexpr int kItemGeneralData = 43;
-constexpr int kItemTorques = 49;
-constexpr int kItemHelices = 50;
-constexpr int kItemSections = 51;
 
 // Heights of the overview lines on the 125-unit scale.
 constexpr double kTitleY = 3;
@@ -101,22 +91,22 @@ std::string bearingHeadLine(const ProjectData& d, int b)
 std::string bearingDataLine(const ProjectData& d, int b)
 {
     const int kind = b == 1 ? d.bearingKindS : d.bearingKindT;
-    std::string line = "C =" + fVq(d.bearing(b, 2));
+    std::string line = "C =" + fVq(d.bearing(b, kSlotC));
     if (kind == BearingDeepGrooveBall) {
         line += clearanceText(b == 1 ? d.clearanceS : d.clearanceT);
-        line += "   C0 =" + fVq(d.bearing(b, 8));
-        line += "   d =" + fVq(fq2(d.bearing(b, 7)));
+        line += "   C0 =" + fVq(d.bearing(b, kSlotC0));
+        line += "   d =" + fVq(fq2(d.bearing(b, kSlotBore)));
         return line;
     }
     if (d.obliqueBearings == 0)
-        line += " ,  Y1 =" + fVq(d.bearing(b, 3));
+        line += " ,  Y1 =" + fVq(d.bearing(b, kSlotY1));
     if (kind == BearingTaperedRoller)
-        line += " ,  Z =" + fVq(d.bearing(b, 3));
-    line += " ,  X2 =" + fVq(d.bearing(b, 4));
-    line += " ,  Y2 =" + fVq(d.bearing(b, 5));
-    line += " ,  d =" + fVq(fq2(d.bearing(b, 7)));
+        line += " ,  Z =" + fVq(d.bearing(b, kSlotY1));
+    line += " ,  X2 =" + fVq(d.bearing(b, kSlotX2));
+    line += " ,  Y2 =" + fVq(d.bearing(b, kSlotY2));
+    line += " ,  d =" + fVq(fq2(d.bearing(b, kSlotBore)));
     if (d.obliqueBearings != 0)
-        line += " ,  c" + d.bearingName[b + 2] + " =" + fVq(fq3(d.bearing(b, 6)));
+        line += " ,  c" + d.bearingName[b + 2] + " =" + fVq(fq3(d.bearing(b, kSlotShift)));
     return line;
 }
 
@@ -157,25 +147,25 @@ std::string loadPointLine(const ProjectData& d, int i)
         line += "  -  Durata minima richiesta" + fVq(d.requiredLife);
     if (i == d.variableIndex2)
         line += "  -  Rapporto al 1° carico variabile" + fVq(d.variableRatio);
-    line += "  -  k =" + fVq(d.param(i, 1));
+    line += "  -  k =" + fVq(d.param(i, kParamAbscissa));
     if (isVariablePoint(d, i))
         return line;
     if (kind != LoadGeneric) {
-        line += " ,  alfa_k =" + fVq(d.param(i, 2));
-        line += " ,  Mt =" + fVq(d.param(i, 3));
-        line += (kind > 2 ? " ,  d' =" : " ,  dm' =") + fVq(d.param(i, 4));
-        line += (kind < 3 ? " ,  alfa_t' =" : " ,  alfa_n =") + fVq(d.param(i, 5));
-        line += (kind < 3 ? " ,  ßm' =" : " ,  ßm =") + fVq(fq4(d.param(i, 6)));
+        line += " ,  alfa_k =" + fVq(d.param(i, kParamAngle));
+        line += " ,  Mt =" + fVq(d.param(i, kParamTorque));
+        line += (kind > 2 ? " ,  d' =" : " ,  dm' =") + fVq(d.param(i, kParamDiameter));
+        line += (kind < 3 ? " ,  alfa_t' =" : " ,  alfa_n =") + fVq(d.param(i, kParamPressureAngle));
+        line += (kind < 3 ? " ,  ßm' =" : " ,  ßm =") + fVq(fq4(d.param(i, kParamHelix)));
         if (kind == LoadBevelGear)
-            line += " ,  delta =" + fVq(d.param(i, 7));
+            line += " ,  delta =" + fVq(d.param(i, kParamDeltaOrEta));
         if (kind >= 3 && kind <= 6)
-            line += " ,  Eta =" + fVq(fq3(d.param(i, 7)));
+            line += " ,  Eta =" + fVq(fq3(d.param(i, kParamDeltaOrEta)));
     } else {
-        line += " ,  Kr =" + fVq(d.comp(i, 1));
-        line += " ,  Kt =" + fVq(d.comp(i, 2));
-        line += " ,  Ka =" + fVq(d.comp(i, 3));
-        if (d.comp(i, 3) != 0)
-            line += " ,  dKa =" + fVq(d.param(i, 4));
+        line += " ,  Kr =" + fVq(d.comp(i, kCompRadial));
+        line += " ,  Kt =" + fVq(d.comp(i, kCompTangential));
+        line += " ,  Ka =" + fVq(d.comp(i, kCompAxial));
+        if (d.comp(i, kCompAxial) != 0)
+            line += " ,  dKa =" + fVq(d.param(i, kParamDiameter));
     }
     return line;
 }
@@ -186,7 +176,7 @@ std::string sectionsLine(const ProjectData& d)
         return "Nessuna richiesta di momenti flettenti";
     std::string line = "Ascisse di  " + plain(d.sectionCount) + "  sezioni in cui si richiede il momento flettente Mf:" + "    z =   ";
     for (int j = 1; j <= d.sectionCount && j <= 6; ++j)
-        line += plain(d.sectionZ[8 + j]) + "  ";
+        line += plain(d.sectionZ[kFirstSectionZ - 1 + j]) + "  ";
     return line;
 }
 
@@ -203,11 +193,13 @@ bool invertParameter(ProjectData& d, int p)
     return changed;
 }
 
+} // namespace
+
 // Command27: the senses of rotation: every torque changes sign.
 void invertTorques(Form& f)
 {
     ProjectData& d = f.data;
-    const bool changed = invertParameter(d, 3);
+    const bool changed = invertParameter(d, kParamTorque);
     sLabNo(f);
     sScalV(f);
     // The notes on the generic loads follow the first line even when it is not printed.
@@ -226,7 +218,7 @@ void invertTorques(Form& f)
 // Command28: the hands of the helices: every helix angle changes sign.
 void invertHelices(Form& f)
 {
-    const bool changed = invertParameter(f.data, 6);
+    const bool changed = invertParameter(f.data, kParamHelix);
     sLabNo(f);
     sScalV(f);
     printAt(f, kInversionY, changed ? "Gli angoli d'elica sono stati cambiati di segno." : "Non ci sono ruote elicoidali.");
@@ -234,34 +226,12 @@ void invertHelices(Form& f)
     f.setFocus("Text88");
 }
 
-// Confirmation of a loading point of a restarted entry that is not the last:
-// the kind buttons of the next point, none of them marked yet.
-void nextLoadPoint(Form& f)
-{
-    f.loadIndex += 1;
-    for (int n = 1; n <= 5; ++n)
-        f.c("Command", n).enabled = true;
-    sCarDel(f);
-    f.showChoiceButtons = 1;
-    f.noKindHighlight = 1;
-    sComm(f);
-    f.noKindHighlight = 0;
-}
-
-bool reviewButtonNumber(const std::string& control, int& n)
-{
-    n = controlNumber(control, "Command");
-    return n >= kFirstReviewButton && n <= kLastReviewButton;
-}
-
-} // namespace
-
 void sQuadro(Form& f)
 {
     ProjectData& d = f.data;
     f.bearingReentry = 0;
-    f.reviewItem = 0;
-    f.reviewMode = 2;
+    f.reviewItem = kItemNone;
+    f.reviewMode = kReviewOverview;
     sLabNo(f);
     sScalV(f);
 
@@ -318,105 +288,10 @@ void sQuadro(Form& f)
     f.setFocus("Text88");
 }
 
-bool reviewClick(Form& f, const std::string& control)
-{
-    int n = 0;
-    if (!f.lixMod() || !reviewButtonNumber(control, n))
-        return false;
-    switch (n) {
-    case 19:
-    case 20:
-        f.reviewItem = n == 19 ? kItemBearingS : kItemBearingT;
-        f.reviewMode = 1;
-        f.bearingIndex = n == 19 ? 1 : 2;
-        sAssCusc(f);
-        break;
-    case 27:
-        invertTorques(f);
-        break;
-    case 28:
-        invertHelices(f);
-        break;
-    case 29:
-        f.reviewMode = 1;
-        f.reviewItem = kItemSections;
-        sAssMf(f);
-        break;
-    default:  // 21..26: general data with loading point 1, or loading point 2..6
-        f.reviewItem = kItemGeneralData + (n - 21);
-        f.reviewMode = 1;
-        sAssCar(f);
-        break;
-    }
-    return true;
-}
-
 void keyCatcherLixMod(Form& f, int)
 {
     if (f.reviewItem == kItemTorques || f.reviewItem == kItemHelices)
         sQuadro(f);
-}
-
-void confirmLixMod(Form& f)
-{
-    ProjectData& d = f.data;
-    // In LixMod keepTexts stays as it is: fields shown again keep their texts.
-    if (f.reviewMode == 1 && f.abscissaCheckIndex > 0) {
-        startAbscissaCheck(f);
-        return;
-    }
-    if (f.reviewMode == 1 && f.reviewItem == kItemSections) {
-        sQuadro(f);
-        return;
-    }
-    if (f.reviewMode == 2) {
-        d.geometryDone = d.loadsDone = d.bearingsDone = 1;
-        d.dataComplete = 1;
-        f.fileStep = 1;
-        sSalva(f);
-        return;
-    }
-    if (f.bearingReentry == 0) {
-        if (f.reviewMode == 1) {
-            // The opened bearing T may have been given the designation of S.
-            if (f.reviewItem == kItemBearingT)
-                copySIntoTOnEqualDesignation(d);
-            sQuadro(f);
-            return;
-        }
-        if (f.reviewMode == 0 && f.reviewItem > 0 && (f.bearingIndex == 2 || f.loadIndex == d.loadCount)) {
-            sQuadro(f);
-            return;
-        }
-        if (f.loadIndex != 0) {
-            f.loadInProgress = 0;
-            if (f.loadIndex < d.loadCount) {
-                nextLoadPoint(f);
-                return;
-            }
-            d.geometryDone = d.loadsDone = 1;
-            f.loadIndex = 0;
-            for (int i = 1; i <= d.loadCount; ++i)
-                if (d.loadKind[i] > 0)
-                    d.hasGearLoads = 1;
-            sQuadro(f);
-            return;
-        }
-    }
-    if (f.bearingIndex == 2 || d.arrangement == ArrangementPlain) {
-        bearingsClosingSteps(f);
-        if (f.bearingReentry != 0 || d.variableCount != 0)
-            sQuadro(f);
-        return;
-    }
-    bearingSConfirmed(f);
-}
-
-void startLixMod(Form& f)
-{
-    if (!sApri(f))
-        return;  // sApri shows the failed start; the next key ends the program
-    sQuadro(f);
 }
 
 } // namespace lix::form

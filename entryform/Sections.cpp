@@ -1,6 +1,8 @@
 // Sections of the shaft where the bending moment is wanted: the prompt, the
 // parser of the comma-separated list with its checks and echo, in both programs.
-#include "Form.h"
+#include "Sections.h"
+
+#include "Flow.h"
 
 #include "Numbers.h"
 
@@ -34,8 +36,6 @@ const char* const kWrongLine3 = "Click sul testo e correggere.";
 const char* const kListSeparator = ", ";
 
 constexpr int kMaxSections = 6;
-// First slot of the abscissae in sectionZ; the slots before it are work slots.
-constexpr int kFirstZ = 9;
 
 constexpr double kTitleY = 8;
 constexpr double kPromptStep = 0.8;
@@ -76,7 +76,7 @@ std::string sectionList(const ProjectData& d)
         return std::string();
     std::string s = plain(d.sectionCount);
     for (int i = 1; i <= d.sectionCount && i <= kMaxSections; ++i)
-        s += kListSeparator + plain(d.sectionZ[i + kFirstZ - 1]);
+        s += kListSeparator + plain(d.sectionZ[i + kFirstSectionZ - 1]);
     return s;
 }
 
@@ -107,8 +107,8 @@ void parseList(Form& f, const std::string& text)
     bool excess = false;
     bool outOfRange = false;
     const bool pointsValid = d.loadCount >= 1 && d.loadCount <= 6;
-    const double low = fMin(0, pointsValid ? d.loadParam[1] : 0);
-    const double high = fMax(d.span, pointsValid ? d.loadParam[d.loadCount] : d.span);
+    const double low = fMin(0, pointsValid ? d.param(1, kParamAbscissa) : 0);
+    const double high = fMax(d.span, pointsValid ? d.param(d.loadCount, kParamAbscissa) : d.span);
     for (int i = 1; i <= n; ++i) {
         double z = 0;
         const std::size_t next = rest.find(',');
@@ -122,7 +122,7 @@ void parseList(Form& f, const std::string& text)
         } else {
             excess = true;
         }
-        d.sectionZ[i + kFirstZ - 1] = z;
+        d.sectionZ[i + kFirstSectionZ - 1] = z;
 
         sL0y(f);
         if (i == 1)
@@ -138,7 +138,7 @@ void parseList(Form& f, const std::string& text)
         }
         if (excess)
             printLower(f, 2, kExcess);
-        if (i > 1 && z < d.sectionZ[i + kFirstZ - 2]) {
+        if (i > 1 && z < d.sectionZ[i + kFirstSectionZ - 2]) {
             printWrongList(f);
             return;
         }
@@ -183,10 +183,7 @@ bool sectionsEnter(Form& f, const std::string& box)
     if (text.empty()) {
         // No moments wanted.
         d.dataComplete = 1;
-        if (f.lixMod())
-            sQuadro(f);
-        else
-            sSalva(f);
+        sectionsDone(f);
         return true;
     }
     try {

@@ -1,18 +1,15 @@
 // The output commands of the main program: one line per command.
 #include "Commands.h"
 
-#include "Diagram.h"
-#include "Engine.h"
 #include "InputCycle.h"
-#include "Report.h"
-#include "Schema.h"
+#include "OutputCommands.h"
 
 namespace lix {
 
 Commands standardCommands()
 {
     Commands c;
-    c.calculate = [](LixState& s) { sCalcGen(s.data, s.results); };
+    c.calculate = [](LixState& s) { calculateData(s); };
     c.schemaScreen = [](LixState& s) { sSchVid(s); };
     c.reportNextPage = [](LixState& s) { sVidT(s); };
     c.printSchema = [](LixState& s) { sSchSt(s); sStT(s); };

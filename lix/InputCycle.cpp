@@ -5,11 +5,6 @@
 #include "Engine.h"
 #include "Screens.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QProcess>
-
 #include <stdexcept>
 
 namespace lix {
@@ -24,7 +19,7 @@ bool childRunning(LixState& s)
 // The child started earlier has not ended: its exchange file is still to come.
 void waitForChild(LixState& s)
 {
-    s.pendingStep = 73;
+    s.pendingStep = kInputWaiting;
     s.childStarted = true;
     s.shell.showLabel1(msg::kBattereInvio);
     printMessageAt(s, 50, msg::kChildStillOpen);
@@ -34,13 +29,18 @@ void writeExchangeFile(LixState& s)
 {
     const FileResult r = saveMainExchangeFile(s.data);
     if (!r)
-        throw std::runtime_error("file di scambio non scritto: " + r.message);
+        throw CommandFailure(msg::kExchangeNotWritten);
 }
+
+// Return from the child: the data set read back from the exchange file and,
+// when complete, calculated; then the menu. True when the data set read back
+// is complete and calculated.
+bool takeReturn(LixState& s);
 
 void startChild(LixState& s, const char* program)
 {
     if (!s.children || !s.children->start(program))
-        throw std::runtime_error(std::string("programma non avviato: ") + program);
+        throw CommandFailure(msg::kChildNotStarted + std::string(program));
     s.childStarted = true;
 }
 
@@ -56,7 +56,8 @@ void inputCommand(LixState& s)
         d.variableIndex1 = 0;
         d.variableIndex2 = 0;
         sAllDel(s);  // code 73: the exchange file is not deleted
-        s.pendingStep = 73;
+        s.openFile.clear();  // a new data set, of no file yet
+        s.pendingStep = kInputWaiting;
         s.shell.showLabel1(msg::kBattereInvio);
         writeExchangeFile(s);
         startChild(s, kLixDatiProgram);
@@ -70,23 +71,30 @@ void inputCommand(LixState& s)
     tp.st.lineStep = 1.25;
     tp.sL0y();
     tp.print(msg::kChoice2);
-    s.pendingStep = 73;
+    s.pendingStep = kInputWaiting;
 }
 
 void inputChoice(LixState& s, int key)
 {
     if (childRunning(s))
         return waitForChild(s);
-    s.pendingStep = 73;
-    if (key == '2')
-        sAllDel(s);  // the option and the variable-load point numbers stay
-    writeExchangeFile(s);
-    if (key == '2') {
-        startChild(s, kLixDatiProgram);
-    } else {
-        s.shell.disableOutputCommands();
-        startChild(s, kLixModProgram);
+    if (s.childStarted) {
+        // The child has ended and its file waits: it is taken back first, so
+        // that what was entered there is never written over unread. The
+        // choice then acts on the data set just read, when it is complete.
+        if (!takeReturn(s))
+            return;
+        s.commandCode = kCmdInput;
     }
+    s.pendingStep = kInputWaiting;
+    if (key == '2') {
+        sAllDel(s);  // the option and the variable-load point numbers stay
+        s.openFile.clear();
+    }
+    writeExchangeFile(s);
+    // The output commands wait for the return with either child.
+    s.shell.disableOutputCommands();
+    startChild(s, key == '2' ? kLixDatiProgram : kLixModProgram);
     s.shell.showLabel1(msg::kBattereInvio);
 }
 
@@ -94,14 +102,20 @@ void inputReturn(LixState& s)
 {
     if (!s.childStarted) {
         // The choice is shown and nothing was handed over: leave the cycle.
-        s.commandCode = 0;
-        s.pendingStep = 0;
+        s.commandCode = kNoCommand;
+        s.pendingStep = kNothingPending;
         s.shell.sCommSi();
         return;
     }
     if (childRunning(s))
         return waitForChild(s);
+    takeReturn(s);
+}
 
+namespace {
+
+bool takeReturn(LixState& s)
+{
     ProjectData& d = s.data;
     const auto reset = [&s, &d] {
         d.variableCount = 0;
@@ -117,14 +131,14 @@ void inputReturn(LixState& s)
     if (!r)
         reset();
     s.childStarted = false;
-    s.commandCode = 0;
-    s.pendingStep = 0;
+    s.commandCode = kNoCommand;
+    s.pendingStep = kNothingPending;
     if (!r) {
         s.shell.setOptionCaption(false);
         s.shell.sCommSi();
         // Said rather than left to an empty menu: what was entered did not come back.
         printMessageAt(s, 50, msg::kBadFileName);
-        return;
+        return false;
     }
     s.shell.setOptionCaption(r.noVariableBlock == 0);
     if (r.noVariableBlock == 0)
@@ -135,61 +149,19 @@ void inputReturn(LixState& s)
         // calculation fails: only the results are dropped.
         const ProjectData readBack = d;
         try {
-            sCalcGen(d, s.results);
-        } catch (const std::exception&) {
+            calculate(d, s.results);
+        } catch (const std::exception& e) {
             d = readBack;
             s.results = CalcResults{};
             s.shell.sLabNo();
-            sErrorScreen(s);
-            return;
+            sErrorScreen(s, failureReason(e, d));
+            return false;
         }
     }
     s.shell.sCommSi();
+    return d.dataComplete != 0;
 }
 
-// ---- Child processes -------------------------------------------------------
-
-ProcessLauncher::ProcessLauncher() = default;
-
-ProcessLauncher::~ProcessLauncher()
-{
-    // Destroying a running QProcess would kill it: a child still open when Lix
-    // ends is left to the user, its process object let go.
-    if (process_ && process_->state() != QProcess::NotRunning)
-        return;
-    delete process_;
-}
-
-bool ProcessLauncher::start(const std::string& program)
-{
-    // Beside the running executable only: never through PATH or the working directory.
-    const QString path =
-        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QString::fromStdString(program));
-    const QFileInfo info(path);
-    if (!info.isFile() || !info.isExecutable())
-        return false;
-    auto* p = new QProcess;
-    p->setProgram(path);
-    p->setWorkingDirectory(QDir::currentPath());
-    p->setStandardInputFile(QProcess::nullDevice());
-    p->setProcessChannelMode(QProcess::ForwardedChannels);  // no pipes to fill or to break
-    p->start();
-    if (!p->waitForStarted(10000)) {
-        delete p;
-        return false;
-    }
-    if (process_ && process_->state() == QProcess::NotRunning)
-        delete process_;
-    process_ = p;
-    return true;
-}
-
-bool ProcessLauncher::running()
-{
-    if (!process_ || process_->state() == QProcess::NotRunning)
-        return false;
-    process_->waitForFinished(0);  // notes an end the event loop has not seen yet
-    return process_->state() != QProcess::NotRunning;
-}
+} // namespace
 
 } // namespace lix

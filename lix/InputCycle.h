@@ -3,10 +3,7 @@
 
 #include "LixState.h"
 
-#include <memory>
 #include <string>
-
-class QProcess;
 
 namespace lix {
 
@@ -36,9 +33,11 @@ inline constexpr const char* kChildStillOpen =
 void inputCommand(LixState& s);
 
 // "1" or "2" while commandCode is 73: writes the exchange file (on "1" the
-// data set as it is, on "2" cleared) and starts LixMod or LixDati; on "1" the
-// output commands are disabled first. While a child still runs, only the line
-// kChildStillOpen is printed. Throws as inputCommand.
+// data set as it is, on "2" cleared) and starts LixMod or LixDati; the output
+// commands are disabled first (until the return). While a child still runs, only the line
+// kChildStillOpen is printed. When the child started earlier has ended, its
+// exchange file is taken back first (as inputReturn does), and the choice acts
+// on the data set read, only when that is complete. Throws as inputCommand.
 void inputChoice(LixState& s, int key);
 
 // Any other key while the cycle waits. While the choice is shown (no child
@@ -50,21 +49,11 @@ void inputChoice(LixState& s, int key);
 // cannot be read is left in place; the data set is then empty.
 void inputReturn(LixState& s);
 
-// Starts the child programs from the folder of the running executable, in the
-// current working directory, and keeps the process of the last one to tell
-// whether it still runs. A child still running when Lix ends is left running.
-class ProcessLauncher : public ChildLauncher {
-public:
-    ProcessLauncher();
-    ~ProcessLauncher() override;
-    ProcessLauncher(const ProcessLauncher&) = delete;
-    ProcessLauncher& operator=(const ProcessLauncher&) = delete;
-
-    bool start(const std::string& program) override;
-    bool running() override;
-
-private:
-    QProcess* process_ = nullptr;
-};
+// The cycle waits for the return of a child it started: the output commands
+// stay disabled until then, whatever shows the menu meanwhile.
+inline bool waitingForReturn(const LixState& s)
+{
+    return s.pendingStep == kInputWaiting && s.commandCode == kCmdInput && s.childStarted;
+}
 
 } // namespace lix

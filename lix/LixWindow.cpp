@@ -2,13 +2,14 @@
 #include "LixWindow.h"
 
 #include "DataFile.h"
-#include "Diagram.h"
 #include "FileNames.h"
 #include "InputCycle.h"
 #include "PrintOut.h"
-#include "Report.h"
+#include "OutputCommands.h"
+#include "ProcessLauncher.h"
 #include "QtRender.h"
 #include "Screens.h"
+#include "WindowParts.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -72,22 +73,6 @@ int promptIndex(int n)
     return n - 81;
 }
 
-// Character code of a key press as the key catcher sees it; -1 for keys that
-// type nothing (modifiers, arrows, function keys).
-int keyCode(const QKeyEvent* e)
-{
-    switch (e->key()) {
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    default: break;
-    }
-    const QString t = e->text();
-    if (t.isEmpty())
-        return -1;
-    return t.at(0).unicode();
-}
-
 // Label of a prompt. Its caption keeps to the part of the label above its text
 // box (the box overlaps the lower part of the label), wraps at blanks and, if
 // it still does not fit, is painted smaller: a long caption, such as one with
@@ -137,7 +122,7 @@ QFont promptCaptionFont(const QFont& font, const QString& caption, const QSize& 
 LixWindow::LixWindow(Commands commands, Options options, QWidget* parent)
     : QWidget(parent), state_(*this), commands_(std::move(commands)), options_(options)
 {
-    setWindowTitle(QStringLiteral(" "));
+    setWindowTitle(qs(mainWindowTitle(state_)));
     setAutoFillBackground(false);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
@@ -344,6 +329,15 @@ void LixWindow::endTitle()
     sCommSi();
     printStartupLines(state_);
     text88_->setFocus();
+    // A data file named on the command line is opened as if chosen with "A".
+    if (!options_.startFile.empty()) {
+        guarded([this] {
+            state_.commandCode = kCmdOpen;
+            state_.filePath = options_.startFile;
+            state_.fileStep = 1;
+            sApri();
+        });
+    }
     update();
 }
 
@@ -357,10 +351,7 @@ void LixWindow::resizeEvent(QResizeEvent* event)
 
 void LixWindow::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
-    const Color bg = state_.screen.backColor();
-    p.fillRect(rect(), QColor(bg.r, bg.g, bg.b));
-    paintOps(p, state_.screen.ops(), QRectF(rect()), 1.0);
+    window::paintSurface(*this, state_.screen);
 }
 
 void LixWindow::mousePressEvent(QMouseEvent* event)
@@ -375,7 +366,7 @@ void LixWindow::mousePressEvent(QMouseEvent* event)
 bool LixWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == text88_ && event->type() == QEvent::KeyPress) {
-        const int code = keyCode(static_cast<QKeyEvent*>(event));
+        const int code = window::keyCode(static_cast<QKeyEvent*>(event));
         if (code < 0)
             return false;
         guarded([this, code] { keyText88(code); });
@@ -411,7 +402,7 @@ void LixWindow::sCommSi()
     sLabNo();
     const ProjectData& d = state_.data;
     for (int n : {3, 4, 5, 9})
-        commandButtons_[n]->setEnabled(d.dataComplete != 0);
+        commandButtons_[n]->setEnabled(d.dataComplete != 0 && !waitingForReturn(state_));
     QPushButton* c6 = commandButtons_[6];
     if (d.variableCount != 0) {
         c6->setVisible(true);
@@ -502,27 +493,30 @@ void LixWindow::guarded(const std::function<void()>& f)
     ++guardDepth_;
     try {
         f();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         state_.data = savedData;
         state_.results = savedResults;
-        errorScreen();
+        errorScreen(failureReason(e, state_.data));
     } catch (...) {
         state_.data = savedData;
         state_.results = savedResults;
-        errorScreen();
+        errorScreen(msg::kUnexpectedFailure);
     }
     --guardDepth_;
+    const QString title = qs(mainWindowTitle(state_));
+    if (windowTitle() != title)
+        setWindowTitle(title);
     update();
 }
 
-void LixWindow::errorScreen()
+void LixWindow::errorScreen(const std::string& reason)
 {
     Printer& pr = state_.printer;
     if (pr.hasOpenPage())
         pr.endPage();
     pr.clearPages();
     sLabNo();
-    sErrorScreen(state_);
+    sErrorScreen(state_, reason);
     text88_->setFocus();
 }
 
@@ -560,11 +554,11 @@ void LixWindow::finishPrinting()
 
 void LixWindow::clickCommand(int n)
 {
-    if (state_.pendingStep == 73)
-        state_.pendingStep = 0;
+    if (state_.pendingStep == kInputWaiting)
+        state_.pendingStep = kNothingPending;
     switch (n) {
     case 1: {
-        state_.commandCode = 0;
+        state_.commandCode = kNoCommand;
         sAllDel(state_);
         ProjectData& d = state_.data;
         if (d.variableCount != 0) {
@@ -575,18 +569,19 @@ void LixWindow::clickCommand(int n)
             commandButtons_[1]->setText(QString::fromUtf8(kCaptionVariable));
         }
         d.dataComplete = 0;
+        state_.openFile.clear();
         sCommSi();
         text88_->setFocus();
         break;
     }
-    case 2: state_.commandCode = 73; sProc(); break;
-    case 3: state_.commandCode = 77; state_.reportPage = 0; sProc(); break;
-    case 4: state_.commandCode = 86; state_.reportPage = 0; sProc(); break;
-    case 5: state_.commandCode = 80; sProc(); break;
-    case 6: state_.commandCode = 68; sProc(); break;
-    case 7: state_.commandCode = 72; sProc(); break;
-    case 8: state_.commandCode = 65; state_.fileStep = 0; sApri(); break;
-    case 9: state_.commandCode = 83; state_.fileStep = 1; sSalva(); break;
+    case 2: state_.commandCode = kCmdInput; sProc(); break;
+    case 3: state_.commandCode = kCmdSchema; state_.reportPage = 0; sProc(); break;
+    case 4: state_.commandCode = kCmdReport; state_.reportPage = 0; sProc(); break;
+    case 5: state_.commandCode = kCmdPrint; sProc(); break;
+    case 6: state_.commandCode = kCmdDiagrams; sProc(); break;
+    case 7: state_.commandCode = kCmdHelp; sProc(); break;
+    case 8: state_.commandCode = kCmdOpen; state_.fileStep = 0; sApri(); break;
+    case 9: state_.commandCode = kCmdSave; state_.fileStep = 1; sSalva(); break;
     case 10: endProgram(); break;
     default: break;
     }
@@ -599,21 +594,21 @@ void LixWindow::sProc()
     const Commands& c = commands_;
     // A command that this build does not have shows the menu and ends.
     const auto unavailable = [this] {
-        state_.commandCode = 0;
+        state_.commandCode = kNoCommand;
         sCommSi();
     };
     switch (s.commandCode) {
-    case 72:
+    case kCmdHelp:
         sHelp(s);
         break;
-    case 80:
+    case kCmdPrint:
         if (!c.printSchema)
             return unavailable();
         if (c.calculate)
             c.calculate(s);
         if (s.data.tableState < 0) {
             requiredLifePrompt();
-            s.commandCode = 0;
+            s.commandCode = kNoCommand;
         } else {
             s.page.st.pageNumber = 0;
             s.printer.clearPages();
@@ -621,18 +616,18 @@ void LixWindow::sProc()
             finishPrinting();
         }
         break;
-    case 77:
+    case kCmdSchema:
         if (!c.schemaScreen)
             return unavailable();
         c.schemaScreen(s);
         break;
-    case 86:
+    case kCmdReport:
         if (!c.reportNextPage)
             return unavailable();
         sCommNo();
         c.reportNextPage(s);
         break;
-    case 68:
+    case kCmdDiagrams:
         if (s.data.variableCount <= 0 || !c.diagramsScreen)
             return unavailable();
         if (c.calculate)
@@ -640,7 +635,7 @@ void LixWindow::sProc()
         if (sDiagrChoiceScreen(s))
             requiredLifePrompt();
         break;
-    case 73:
+    case kCmdInput:
         if (!c.inputCycle)
             return unavailable();
         c.inputCycle(s);
@@ -654,35 +649,35 @@ void LixWindow::sProc()
 void LixWindow::keyText88(int code)
 {
     LixState& s = state_;
-    if (titleShowing_ && code != 27)
+    if (titleShowing_ && code != kKeyEsc)
         return;
     // 1. Esc ends the program.
-    if (code == 27) {
+    if (code == kKeyEsc) {
         titleTimer_->stop();
         endProgram();
         return;
     }
     // 2. The report waits for a smaller required life.
-    if (s.commandCode == 86 && !label84Caption().empty()) {
+    if (s.commandCode == kCmdReport && !label84Caption().empty()) {
         s.screen.clear();
         showRequiredLifePrompt();
         return;
     }
     // 3. Next page of the screen report.
-    if (code == 'V' || code == 'v' || s.commandCode == 86) {
-        s.commandCode = 86;
-        if (s.pendingStep == 73)
-            s.pendingStep = 0;
+    if (code == kCmdReport || code == 'v' || s.commandCode == kCmdReport) {
+        s.commandCode = kCmdReport;
+        if (s.pendingStep == kInputWaiting)
+            s.pendingStep = kNothingPending;
         sProc();
         return;
     }
     // 4. Enter with nothing under way.
-    if (code == 13 && s.pendingStep == 0 && s.commandCode == 0) {
+    if (code == kKeyEnter && s.pendingStep == kNothingPending && s.commandCode == kNoCommand) {
         sCommSi();
         return;
     }
     // 5. Choice of the input cycle.
-    if ((code == '1' || code == '2') && s.commandCode == 73) {
+    if ((code == '1' || code == '2') && s.commandCode == kCmdInput) {
         if (commands_.inputChoice)
             commands_.inputChoice(s, code);
         else
@@ -690,40 +685,40 @@ void LixWindow::keyText88(int code)
         return;
     }
     // 6. Return from the child program.
-    if (s.pendingStep == 73 && s.commandCode == 73) {
+    if (s.pendingStep == kInputWaiting && s.commandCode == kCmdInput) {
         if (commands_.inputReturn) {
             commands_.inputReturn(s);
         } else {
-            s.commandCode = 0;
-            s.pendingStep = 0;
+            s.commandCode = kNoCommand;
+            s.pendingStep = kNothingPending;
             sCommSi();
         }
         return;
     }
     // 7. Input command.
-    if (code == 'I') {
-        s.commandCode = 73;
+    if (code == kCmdInput) {
+        s.commandCode = kCmdInput;
         sProc();
         return;
     }
     // 8. The second load diagram is due.
-    if (s.pendingStep != 0) {
+    if (s.pendingStep != kNothingPending) {
         if (commands_.secondDiagram) {
             commands_.secondDiagram(s);
         } else {
-            s.pendingStep = 0;
+            s.pendingStep = kNothingPending;
             sCommSi();
         }
         return;
     }
     // 9. Load diagrams.
-    if (code == 'D') {
-        s.commandCode = 68;
+    if (code == kCmdDiagrams) {
+        s.commandCode = kCmdDiagrams;
         sProc();
         return;
     }
     // 10. The diagram choice is shown.
-    if (s.commandCode == 68) {
+    if (s.commandCode == kCmdDiagrams) {
         if (code == '1') {
             sCommNo();
             if (commands_.diagramsScreen)
@@ -732,7 +727,7 @@ void LixWindow::keyText88(int code)
                 sCommSi();
         } else if (code == '2') {
             sCommNo();
-            s.commandCode = 0;
+            s.commandCode = kNoCommand;
             if (commands_.diagramsPrint) {
                 s.printer.clearPages();
                 commands_.diagramsPrint(s);
@@ -746,9 +741,9 @@ void LixWindow::keyText88(int code)
     // 11. Any other key is a command letter.
     s.commandCode = code > 90 ? code - 32 : code;
     switch (s.commandCode) {
-    case 'C': clickCommand(1); break;
-    case 'A': clickCommand(8); break;
-    case 'S': clickCommand(9); break;
+    case kCmdToggle: clickCommand(1); break;
+    case kCmdOpen: clickCommand(8); break;
+    case kCmdSave: clickCommand(9); break;
     default: sProc(); break;
     }
 }
@@ -784,6 +779,7 @@ void LixWindow::readChosenFile()
     state_.fileStep = 0;
     if (!r) {
         reset();
+        state_.openFile.clear();
         // The option is back to fixed loads: the caption must say so, or the
         // next toggle would show no change.
         commandButtons_[1]->setText(QString::fromUtf8(kCaptionFixed));
@@ -798,6 +794,7 @@ void LixWindow::readChosenFile()
         state_.tablesIncomplete = tablesIncomplete(d) ? 1 : 0;
     }
     d.dataComplete = 1;
+    state_.openFile = state_.filePath;
     sCommSi();
     printMessageAt(state_, 50, msg::kDataActive);
 }
@@ -836,6 +833,8 @@ void LixWindow::writeChosenFile()
 {
     const FileResult r = saveMainDataFile(systemPath(state_.filePath), state_.data);
     state_.fileStep = 0;
+    if (r)
+        state_.openFile = state_.filePath;
     sCommSi();
     printMessageAt(state_, 50, r ? msg::kDataSaved : msg::kBadPath);
 }

@@ -31,6 +31,7 @@ QFont promptCaptionFont(const QFont& font, const QString& caption, const QSize& 
 struct LixWindowOptions {
     int titleDelayMs = 4000;  // how long the title panel stays
     int screenWidthPx = 0;    // 0: measure the screen; otherwise taken as measured
+    std::string startFile;    // a data file opened at start, as if chosen with "A"
 };
 
 class LixWindow : public QWidget, public Shell {
@@ -87,7 +88,7 @@ private:
     void applyFonts();
     // Runs f; any failure restores the data set and shows the error screen.
     void guarded(const std::function<void()>& f);
-    void errorScreen();
+    void errorScreen(const std::string& reason);
     void requiredLifePrompt();
     void finishPrinting();
     void endProgram();

@@ -1,15 +1,17 @@
 // One run of the calculation as the reports make it: general calculation, then the moments at every section.
 #include "CalcRun.h"
 
-#include <algorithm>
+#include "ReportText.h"
+
+#include <exception>
 
 namespace lix::batch {
 
 namespace {
 
-SectionMoments momentsOf(const CalcResults& r, int k)
+SectionMoments momentsOf(const lix::SectionMoments& m, int k)
 {
-    return {r.moment[k + MfxzLeft], r.moment[k + MfyzLeft], r.moment[k + Mfxz], r.moment[k + Mfyz]};
+    return {m.moment[k + MfxzLeft], m.moment[k + MfyzLeft], m.moment[k + Mfxz], m.moment[k + Mfyz]};
 }
 
 } // namespace
@@ -19,27 +21,21 @@ CalcRun runCalculation(ProjectData& d)
     CalcRun run;
     const ProjectData before = d;
     try {
-        sCalcGen(d, run.results);
+        calculate(d, run.results);
         if (d.variableCount == 0) {
-            CalcResults& r = run.results;
-            const int count = std::clamp<int>(d.sectionCount, 0, 6);
-            for (int s = 1; s <= count; ++s) {
+            const CalcResults& r = run.results;
+            if (r.momentFault)
+                std::rethrow_exception(r.momentFault);
+            for (const lix::SectionMoments& m : r.sections) {
                 SectionResult sec;
-                sec.z = d.sectionZ[8 + s];
-                sCalcMf(d, r, sec.z, kConventionalBlock, kConventionalComp);
-                sec.status = r.sectionStatus;
-                if (sec.status != SectionOutOfField) {
+                sec.z = m.z;
+                sec.status = m.status;
+                if (m.conventionalStatus != SectionOutOfField) {
                     sec.hasConventional = true;
-                    sec.conventional = momentsOf(r, kConventionalComp);
-                    for (int k = 5; k <= 8; ++k)
-                        r.moment[k] = 0;
-                    if (r.reactionCentresComputed == 1) {
-                        sCalcMf(d, r, sec.z, kCentresBlock, kCentresComp);
-                        sec.status = r.sectionStatus;
-                        if (sec.status == SectionInField) {
-                            sec.hasCentres = true;
-                            sec.centres = momentsOf(r, kCentresComp);
-                        }
+                    sec.conventional = momentsOf(m, kConventionalComp);
+                    if (r.reactionCentresComputed == 1 && m.status == SectionInField) {
+                        sec.hasCentres = true;
+                        sec.centres = momentsOf(m, kCentresComp);
                     }
                 }
                 run.sections.push_back(sec);
@@ -56,3 +52,15 @@ CalcRun runCalculation(ProjectData& d)
 }
 
 } // namespace lix::batch
+
+namespace lix {
+
+std::string screenReportText(const ProjectData& data)
+{
+    ProjectData d = data;
+    CalcResults r;
+    calculate(d, r);
+    return screenReportText(d, r);
+}
+
+} // namespace lix

@@ -35,9 +35,18 @@ struct CalcRun {
     std::vector<SectionResult> sections;  // fixed loads only, as on the moment page
 };
 
-// Runs sCalcGen on d and, with fixed loads, the moments at each section
-// (conventional first, then the reaction centres when computed). On an
+// Runs the calculation on d (calculate: the general calculation and the
+// moments at each section) and, with fixed loads, lists the sections. On an
 // arithmetic fault d is left as it was and ok is false.
 CalcRun runCalculation(ProjectData& d);
 
 } // namespace lix::batch
+
+namespace lix {
+
+// The pages of the screen report of a data set as read, as text
+// (screenReportText of the report): calculated first, on a copy. An
+// ArithmeticFault of the calculation or of the report reaches the caller.
+std::string screenReportText(const ProjectData& data);
+
+} // namespace lix

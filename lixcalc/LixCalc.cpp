@@ -8,6 +8,7 @@
 #include "PdfFile.h"
 #include "PrintedPages.h"
 #include "ReportText.h"
+#include "StudyRun.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -212,12 +213,16 @@ int planPdfFiles(const std::string& out, const std::vector<std::string>& files, 
 
 int runLixCalc(const Options& o, std::istream& in, std::ostream& out, std::ostream& err)
 {
+    if (o.study != Study::None)
+        return runStudy(o, out, err);
     std::vector<std::string> files;
     bool several = false;
     if (!dataFiles(o, in, files, several)) {
         err << "LixCalc: standard input: cannot read the names of the data files\n";
         return kExitFile;
     }
+    if (o.output == Output::Csv)
+        return runCsvOutput(o, files, out, err);
     std::vector<std::string> pdfs;
     if (o.output == Output::Pdf) {
         if (const int status = planPdfFiles(o.pdfTo, files, several, pdfs, err); status != kExitOk)

@@ -13,6 +13,15 @@ enum class Output {
     Json,     // one JSON object per data file
     Report,   // the screen report as plain text, page by page
     Pdf,      // nothing: the printed pages go to PDF files (pdfTo)
+    Csv,      // one CSV row per data file (or per angle with tables, or per study row)
+};
+
+// A design study instead of one calculation per data file.
+enum class Study {
+    None,
+    Duty,  // --duty DUTY.csv: combined lives of a load spectrum
+    Vary,  // --vary NAME=FROM:TO:STEP FILE: one row per value of a parameter
+    Best,  // --best span=FROM:TO FILE: the span of the longest smaller life
 };
 
 // The data-file name that stands for a list of names on standard input.
@@ -26,12 +35,18 @@ struct Options {
     bool save = false;
     std::string saveTo;  // --save: write the data set as read, in the current format
     std::string pdfTo;   // --pdf: the PDF file, or the folder of the PDF files
+    Study study = Study::None;
+    std::string studyArg;  // DUTY.csv, NAME=FROM:TO:STEP or span=FROM:TO
+    bool tables = false;   // --tables with --csv: the admissible-load tables
 };
 
-// One option: its name, the names of its arguments, one line of help, and
-// what it does to Options with the argument values.
+// One option: its long name, its short letter (0: none), the names of its
+// arguments (none or one), one line of help, and what it does to Options with
+// the argument values. The parser (getopt_long) and --help are both made from
+// the table.
 struct OptionSpec {
     const char* name;
+    char shortName;
     std::vector<const char*> args;
     const char* help;
     void (*apply)(Options& o, const std::vector<std::string>& values);
@@ -46,10 +61,14 @@ struct CommandLine {
     Options options;
 };
 
-// Reads the arguments after the program name: options from the table and the
-// data files (at least one, unless --help or --version). --report FILE names a
-// data file too. Two different outputs, an empty output path, or --save with
-// other than one data file named on the command line are errors.
+// Reads the arguments after the program name with getopt_long: options from
+// the table, in the forms --name VALUE, --name=VALUE, a unique abbreviation of
+// the name, and -x for the options with a letter; "--" ends the options; the
+// data files, in the order given (at least one, unless --help, --version or
+// --duty). --report FILE names a data file too. Two different outputs, an
+// empty option value, --save with other than one data file named on the
+// command line, two studies, a study with the wrong data files or output, a
+// study argument of the wrong form, and --tables without --csv are errors.
 CommandLine parseCommandLine(const std::vector<std::string>& args);
 
 // The text of --help.

@@ -1,6 +1,7 @@
 // PDF documents of printed pages for the batch command, made by the PDF module beside the program.
 #pragma once
 
+#include "HelperDir.h"
 #include "PdfModule.h"
 
 #include <string>
@@ -11,12 +12,13 @@ namespace lix::batch {
 // '/'; empty when the system does not tell it.
 std::string programFolder();
 
-// Makes PDF documents through the PDF module kPdfModuleFile in the folder of
-// the running program (never through a search path). The module, and Qt with
-// it, is loaded at the first document and kept for the next ones.
+// Makes PDF documents through the PDF module kPdfModuleFile beside the running
+// program or in the helper folder of an install (never through a search path).
+// The module, and Qt with it, is loaded at the first document and kept for the
+// next ones.
 class PdfMaker {
 public:
-    explicit PdfMaker(std::string folder = programFolder()) : folder_(std::move(folder)) {}
+    explicit PdfMaker(std::string folder = helperDir(programFolder(), kPdfModuleFile)) : folder_(std::move(folder)) {}
     ~PdfMaker();
     PdfMaker(const PdfMaker&) = delete;
     PdfMaker& operator=(const PdfMaker&) = delete;

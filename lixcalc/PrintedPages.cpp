@@ -10,17 +10,17 @@
 
 namespace lix::batch {
 
-bool printSchemaAndReport(LixState& s)
+bool printSchemaAndReport(const ProjectData& d, const CalcResults& r, TextPage& page)
 {
-    sCalcGen(s.data, s.results);
-    if (s.data.tableState < 0)
+    if (d.tableState < 0)
         return false;
-    s.page.st.pageNumber = 0;
-    s.printer.clearPages();
-    sSchSt(s);
-    sStT(s);
-    if (s.printer.hasOpenPage())
-        s.printer.endPage();
+    Printer& printer = page.printer();
+    page.st.pageNumber = 0;
+    printer.clearPages();
+    printSchema(d, page);
+    printReport(d, r, page);
+    if (printer.hasOpenPage())
+        printer.endPage();
     return true;
 }
 
@@ -47,28 +47,31 @@ bool diagramsPrintable(const ProjectData& d, std::string* why)
     return true;
 }
 
-void printDiagrams(LixState& s)
+void printDiagramPage(const ProjectData& d, TextPage& page)
 {
-    sDiagrSt(s);
-    if (s.printer.hasOpenPage())
-        s.printer.endPage();
+    printDiagrams(d, page);
+    if (page.printer().hasOpenPage())
+        page.printer().endPage();
 }
 
 PrintedPages printedPages(const ProjectData& data)
 {
-    HeadlessShell shell;
-    LixState s(shell);
-    s.data = data;
+    ProjectData d = data;
+    CalcResults r;
+    calculate(d, r);
+    Surface screen;
+    Printer printer;
+    TextPage page(screen, printer, d);
     PrintedPages out;
-    out.lifeReachable = printSchemaAndReport(s);
+    out.lifeReachable = printSchemaAndReport(d, r, page);
     if (!out.lifeReachable)
         return out;
-    if (data.variableCount > 0) {
-        out.diagrams = diagramsPrintable(s.data, &out.noDiagrams);
+    if (d.variableCount > 0) {
+        out.diagrams = diagramsPrintable(d, &out.noDiagrams);
         if (out.diagrams)
-            printDiagrams(s);
+            printDiagramPage(d, page);
     }
-    out.pages = s.printer.pages();
+    out.pages = printer.pages();
     return out;
 }
 

@@ -1,9 +1,10 @@
 // The pages the print commands of Lix put on paper, made without a window: schema and report, then the load diagrams.
 #pragma once
 
-#include "LixState.h"
 #include "ProjectData.h"
+#include "Results.h"
 #include "Surface.h"
+#include "TextPage.h"
 
 #include <string>
 #include <vector>
@@ -12,13 +13,13 @@ namespace lix::batch {
 
 using PrintedPageList = std::vector<std::vector<DrawOp>>;
 
-// The print command "P" as the main program runs it on s: the general
-// calculation; then, when the required life can be reached over the whole
-// turn, pageNumber := 0 and the schema and the printed report on fresh printer
-// pages, every page ended (s.printer.pages()). Returns false, printing nothing,
-// when it cannot (tableState < 0). An ArithmeticFault of the calculation and
-// the std::runtime_error of a data set the schema cannot scale reach the caller.
-bool printSchemaAndReport(LixState& s);
+// The print command "P" as the main program runs it, on a calculated data set
+// (calculate): when the required life can be reached over the whole turn,
+// pageNumber := 0 and the schema and the printed report on fresh printer
+// pages, every page ended (page.printer().pages()). Returns false, printing
+// nothing, when it cannot (tableState < 0). An ArithmeticFault of the report
+// and the std::runtime_error of a data set the schema cannot scale reach the caller.
+bool printSchemaAndReport(const ProjectData& d, const CalcResults& r, TextPage& page);
 
 // Whether the load diagrams can go on paper after the calculation: variable
 // loads and complete tables (tableState 2, angleStep 10, every entry drawn
@@ -26,8 +27,8 @@ bool printSchemaAndReport(LixState& s);
 bool diagramsPrintable(const ProjectData& d, std::string* why = nullptr);
 
 // The load-diagram page of the print choice "2", after the pages already on
-// s.printer (page numbers go on from them).
-void printDiagrams(LixState& s);
+// page.printer() (page numbers go on from them).
+void printDiagramPage(const ProjectData& d, TextPage& page);
 
 struct PrintedPages {
     bool lifeReachable = false;  // false: tableState < 0, no pages
@@ -36,9 +37,10 @@ struct PrintedPages {
     PrintedPageList pages;
 };
 
-// Everything the main program prints for a data set as read: the pages of "P"
-// and, when diagramsPrintable after them, the diagram page, in one list.
-// Errors as printSchemaAndReport.
+// Everything the main program prints for a data set as read: the calculation
+// (an ArithmeticFault reaches the caller), the pages of "P" and, when
+// diagramsPrintable after them, the diagram page, in one list. Errors as
+// printSchemaAndReport.
 PrintedPages printedPages(const ProjectData& data);
 
 } // namespace lix::batch

@@ -3,6 +3,7 @@
 #include "LixCalc.h"
 
 #include <cerrno>
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ bool reserveIfClosed(int fd)
 
 int main(int argc, char* argv[])
 {
+    // Under a file-size limit a write fails with its error instead of killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     const bool inputClosed = reserveIfClosed(0);
     const bool outputClosed = reserveIfClosed(1);
     reserveIfClosed(2);

@@ -556,6 +556,8 @@ TEST(Faults, OtherDivisionsByZero)
         {"worm with efficiency 0", [](ProjectData& d) { addGear(d, LoadDrivingWorm, 10, 0, 10, 40, 20, 80, 0); }},
         {"overflowing load", [](ProjectData& d) { d.comp(1, 1) = 1e308; d.comp(1, 2) = 1e308; }},
         {"loading point count above 6", [](ProjectData& d) { d.loadCount = 7; }},
+        {"complete data set without loading points", [](ProjectData& d) { d.loadCount = 0; d.dataComplete = 1; }},
+        {"negative loading point count", [](ProjectData& d) { d.loadCount = -1; }},
     };
     for (const Case& c : cases) {
         ProjectData d = baseShaft(200);

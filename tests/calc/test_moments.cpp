@@ -160,3 +160,54 @@ TEST(Moments, PointsNumberedInAnyOrderGiveTheSameMoments)
         }
     }
 }
+
+// The moments at a section by both methods in one call give what the two blocks
+// give one after the other, for sections in field, out of field and beyond the
+// reaction centres; calculate lists every section of the data set (at most 6).
+TEST(Moments, BothMethodsInOneCallAndEverySectionOfACalculation)
+{
+    std::mt19937 rng(17);
+    int withCentres = 0;
+    for (int n = 0; n < 60; ++n) {
+        ProjectData d = randomShaft(rng);
+        CalcResults r;
+        try {
+            sCalcGen(d, r);
+        } catch (const ArithmeticFault&) {
+            continue;
+        }
+        withCentres += r.reactionCentresComputed == 1;
+        for (double z : {-1000.0, -d.span / 3, 0.0, d.param(1, 1), d.span / 2, d.span, d.span + 50, 5000.0}) {
+            CalcResults seq = r;
+            sCalcMf(d, seq, z, kConventionalBlock, kConventionalComp);
+            const Integer conventional = seq.sectionStatus;
+            if (conventional != SectionOutOfField && r.reactionCentresComputed == 1)
+                sCalcMf(d, seq, z, kCentresBlock, kCentresComp);
+            const SectionMoments m = sectionMoments(d, r, z);
+            EXPECT_EQ(m.z, z);
+            EXPECT_EQ(m.conventionalStatus, conventional);
+            EXPECT_EQ(m.status, seq.sectionStatus);
+            for (int k = 1; k <= 4; ++k)
+                EXPECT_EQ(m.moment[k], seq.moment[k]) << "z " << z << " slot " << k;
+            if (conventional != SectionOutOfField && r.reactionCentresComputed == 1) {
+                for (int k = 5; k <= 8; ++k)
+                    EXPECT_EQ(m.moment[k], seq.moment[k]) << "z " << z << " slot " << k;
+            }
+        }
+    }
+    EXPECT_GT(withCentres, 0);
+
+    ProjectData d = baseShaft(200);
+    addGeneric(d, 100, 0, 4000);
+    for (int count : {0, 3, 6, 9}) {
+        d.sectionCount = count;
+        for (int s = 1; s <= 6; ++s)
+            d.sectionZ[8 + s] = 30.0 * s;
+        CalcResults r;
+        calculate(d, r);
+        ASSERT_EQ(r.sections.size(), static_cast<std::size_t>(std::min(count, 6)));
+        EXPECT_FALSE(r.momentFault);
+        for (std::size_t s = 0; s < r.sections.size(); ++s)
+            EXPECT_EQ(r.sections[s].z, 30.0 * static_cast<double>(s + 1));
+    }
+}

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace lix;
@@ -501,18 +503,36 @@ TEST(DataFileRead, FileVariants)
     }
 }
 
-TEST(DataFileRead, ClearanceOutsideTwoToFourDependsOnTheReader)
+// A class outside 2..4 is "not given" (0) in Lix and "normal" (2) in LixDati.
+// LixMod uses the class only for deep-groove ball bearings: it takes the
+// normal class there and keeps what it read for every other kind, so that a
+// review confirmed unchanged writes it back as it came.
+TEST(DataFileRead, ClearanceOutsideTwoToFourDependsOnTheReaderAndTheKind)
 {
     const std::string base = format(fullDataSet());
+    struct Case { int kindS, kindT; };
+    const Case kinds[] = {{1, 1}, {6, 6}, {3, 3}, {1, 4}, {2, 1}, {5, 0}, {0, 0}};
     for (const char* cls : {"1", "5", "0", "-3"}) {
-        std::string t = withLine(base, 1, std::string("1,1,1,1,6,1,1,123,1450,0,") + cls);
-        t = withLine(t, 2, std::string("6,2,") + cls + ",0");
-        for (ReadMode mode : kAllModes) {
-            ProjectData d;
-            ASSERT_TRUE(parseDataText(t, mode, d).ok);
-            const int expected = mode == ReadMode::MainDataFile || mode == ReadMode::MainExchangeFile ? 0 : 2;
-            EXPECT_EQ(d.clearanceS, expected) << cls << " mode " << static_cast<int>(mode);
-            EXPECT_EQ(d.clearanceT, expected) << cls << " mode " << static_cast<int>(mode);
+        const int read = std::atoi(cls);
+        for (const Case& k : kinds) {
+            std::string t = withLine(base, 1, std::string("1,1,1,1,6,1,1,123,1450,0,") + cls);
+            t = withLine(t, 2, std::string("6,2,") + cls + ",0");
+            t = withLine(t, 3, "898," + std::to_string(k.kindS) + "," + std::to_string(k.kindT) + ",0,0,0,0,1");
+            for (ReadMode mode : kAllModes) {
+                ProjectData d;
+                ASSERT_TRUE(parseDataText(t, mode, d).ok);
+                auto expected = [&](int kind) {
+                    if (mode == ReadMode::MainDataFile || mode == ReadMode::MainExchangeFile)
+                        return 0;
+                    if (mode == ReadMode::LixMod && kind != BearingDeepGrooveBall)
+                        return read;
+                    return 2;
+                };
+                const std::string where = std::string(cls) + " kinds " + std::to_string(k.kindS) + "," +
+                                          std::to_string(k.kindT) + " mode " + std::to_string(static_cast<int>(mode));
+                EXPECT_EQ(d.clearanceS, expected(k.kindS)) << where;
+                EXPECT_EQ(d.clearanceT, expected(k.kindT)) << where;
+            }
         }
     }
 }
@@ -775,6 +795,120 @@ TEST_F(DataFileDisk, ReadFailures)
         EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
         EXPECT_EQ(d.sigla, "untouched");
     }
+}
+
+// "WXY" is the programs' own scratch file: whatever entry of that name
+// stands in the folder is replaced, a link included, and what a link leads to
+// is never written. A folder or another non-file of that name is refused.
+TEST_F(DataFileDisk, ExchangeFileReplacesALinkNeverWhatItLeadsTo)
+{
+    const fs::path wxy = dir_ / kExchangeFileName;
+    const fs::path user = dir_ / "user.lix";
+    const std::string previous = "the user's own data";
+    ProjectData main = fullDataSet();
+    main.dataComplete = 1;
+    struct Case {
+        const char* name;
+        fs::path linkTo;  // empty: a dangling link to dir_/gone.lix
+    };
+    const Case cases[] = {{"relative link", "user.lix"}, {"absolute link", user}, {"dangling link", ""}};
+    using Writer = std::function<FileResult()>;
+    const std::pair<const char*, Writer> writers[] = {
+        {"Lix", [&] { return saveMainExchangeFile(main, wxy.string()); }},
+        {"child", [&] { return writeChildExchangeFile(main, wxy.string()); }},
+        {"any", [&] { return writeExchangeFile(wxy.string(), main, 1); }},
+    };
+    for (const auto& [who, write] : writers) {
+        for (const Case& c : cases) {
+            fs::remove_all(dir_);
+            fs::create_directories(dir_);
+            spit(user, previous);
+            fs::create_symlink(c.linkTo.empty() ? fs::path("gone.lix") : c.linkTo, wxy);
+            const FileResult r = write();
+            ASSERT_TRUE(r.ok) << who << ", " << c.name << ": " << r.message;
+            EXPECT_FALSE(fs::is_symlink(wxy)) << who << ", " << c.name;
+            EXPECT_TRUE(fs::is_regular_file(wxy)) << who << ", " << c.name;
+            EXPECT_EQ(slurp(wxy), format(main, 1)) << who << ", " << c.name;
+            EXPECT_EQ(slurp(user), previous) << who << ", " << c.name;
+            EXPECT_FALSE(fs::exists(dir_ / "gone.lix")) << who << ", " << c.name;
+            EXPECT_EQ(entries(dir_), 2u) << who << ", " << c.name;  // WXY and user.lix
+        }
+    }
+
+    // A data file saved through a link still goes to what the link leads to.
+    fs::remove(wxy);
+    fs::create_symlink("user.lix", dir_ / "link.lix");
+    ASSERT_TRUE(saveMainDataFile((dir_ / "link.lix").string(), main).ok);
+    EXPECT_TRUE(fs::is_symlink(dir_ / "link.lix"));
+    EXPECT_EQ(slurp(user), format(main, 0));
+
+    // Not a file: refused with the reason, nothing written or removed.
+    fs::create_directories(wxy);
+    spit(wxy / "inside", "x");
+    FileResult r = saveMainExchangeFile(main, wxy.string());
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("Impossibile scrivere"), std::string::npos) << r.message;
+    EXPECT_EQ(slurp(wxy / "inside"), "x");
+    EXPECT_FALSE(writeChildExchangeFile(main, wxy.string()).ok);
+    fs::remove_all(wxy);
+    ASSERT_EQ(::mkfifo(wxy.c_str(), 0644), 0);
+    r = writeChildExchangeFile(main, wxy.string());
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("not a regular file"), std::string::npos) << r.message;
+    EXPECT_TRUE(fs::is_fifo(wxy));
+}
+
+// A write killed half-way leaves no temporary file beside its target.
+TEST_F(DataFileDisk, KilledWritesLeaveNoTemporaryFile)
+{
+    const fs::path file = dir_ / "albero.lix";
+    const std::string big(8 * 1024 * 1024, 'x');
+    for (int round = 0; round < 12; ++round) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (;;)
+                replaceFileContents(file.string(), big);
+        }
+        ::usleep(static_cast<useconds_t>(20000 + 7000 * round));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+    }
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir_))
+        if (e.path().filename() != "albero.lix")
+            left.push_back(e.path().filename().string());
+    EXPECT_TRUE(left.empty()) << left.size() << " left, the first " << (left.empty() ? "" : left.front());
+}
+
+// Temporary files of our own naming that an earlier, killed write left are
+// removed by the next write to the same file; fresh ones, and every other
+// name, are left alone.
+TEST_F(DataFileDisk, NextWriteRemovesStaleTemporaryFiles)
+{
+    const fs::path file = dir_ / "WXY";
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    struct Case { const char* name; bool old; bool removed; };
+    const Case cases[] = {
+        {".WXY.3fa9c01d77.tmp", true, true},
+        {".WXY.0.tmp", true, true},
+        {".WXY.3fa9c01d78.tmp", false, false},   // a write under way may own it
+        {".WXY.notours.tmp", true, false},
+        {".WXYZ.3fa9c01d77.tmp", true, false},   // another file's
+        {"WXY.3fa9c01d77.tmp", true, false},
+        {".WXY.3fa9c01d77.tmp.bak", true, false},
+    };
+    for (const Case& c : cases) {
+        spit(dir_ / c.name, "partial");
+        if (c.old)
+            fs::last_write_time(dir_ / c.name, old);
+    }
+    ProjectData d = fullDataSet();
+    ASSERT_TRUE(saveMainExchangeFile(d, file.string()).ok);
+    for (const Case& c : cases)
+        EXPECT_EQ(fs::exists(dir_ / c.name), !c.removed) << c.name;
+    ASSERT_TRUE(saveMainDataFile(file.string(), d).ok);  // the data-file writer too
 }
 
 TEST_F(DataFileDisk, ExchangeFileCycle)

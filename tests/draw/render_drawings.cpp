@@ -1,8 +1,7 @@
 // Paints the schema and the load diagrams of a few data sets into PNG files, for looking at them.
-#include "Diagram.h"
 #include "DrawFixtures.h"
 #include "QtRender.h"
-#include "Schema.h"
+#include "OutputCommands.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,5 +1,5 @@
 // Load diagrams: logarithmic axis and labels, curves, captions, screen steps and printed layouts.
-#include "Diagram.h"
+#include "OutputCommands.h"
 #include "DrawFixtures.h"
 #include "Engine.h"
 #include "Numbers.h"

@@ -1,7 +1,7 @@
 // Shaft schema: side-view positions, cross-section order and arcs, screen and printed page.
 #include "DrawFixtures.h"
 #include "Numbers.h"
-#include "Schema.h"
+#include "OutputCommands.h"
 
 #include <gtest/gtest.h>
 

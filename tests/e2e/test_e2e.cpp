@@ -221,6 +221,37 @@ TEST_F(EndToEnd, NewDataSetTypedIntoLixDatiComesBackToLix)
     endLix();
 }
 
+// A stray "a" in LixDati's key catcher reads the exchange file again: LixDati
+// starts over on its first screen, and the entry typed from there comes back
+// to Lix whole.
+TEST_F(EndToEnd, KeyAInLixDatiStartsTheEntryOver)
+{
+    startLix();
+    const QString form = openChild(kLixDatiWindow, {QStringLiteral("I")});
+    ASSERT_FALSE(form.isEmpty()) << "LixDati did not open";
+    // Three points announced; at the kind choice of point 1 the key catcher has the focus.
+    run(form, generalData(3));
+    run(form, {key(QStringLiteral("a"))});
+    x->screenshot(shotPath(QStringLiteral("lixdati-read-again.png")));
+
+    std::vector<Step> steps = generalData(2);
+    append(steps, helicalAndBevel());
+    append(steps, {click("Command18"), click("Command11"), click("Command18"), enter(QString()), enter("Di nuovo")});
+    run(form, steps);
+    ASSERT_TRUE(x->waitForWindowGone(form)) << "LixDati did not end after the sigla";
+    const ProjectData d = exchangeFile();
+    EXPECT_EQ(d.loadCount, 2);
+    expectHelicalAndBevel(d);
+    EXPECT_EQ(d.sigla, "Di nuovo");
+    EXPECT_EQ(d.dataComplete, 1);
+
+    lixKey(QStringLiteral("Return"));
+    EXPECT_TRUE(x->waitForNoFile(QStringLiteral("WXY"))) << "Lix did not take the data set back";
+    saveFromLix(QStringLiteral("di_nuovo.lix"));
+    expectHelicalAndBevel(readSaved(QStringLiteral("di_nuovo.lix")));
+    endLix();
+}
+
 // Compares a saved data file with its golden file: every item as written,
 // except the force components the calculation resolved from the gears, whose
 // last digits follow the floating-point library. A difference leaves the file
@@ -362,6 +393,87 @@ TEST_F(EndToEnd, SensesOfRotationInvertedInLixMod)
     endLix();
 }
 
+// "1" in Lix after LixMod has written its file and ended, instead of Enter:
+// what LixMod wrote is taken back first, and LixMod opens again on it.
+TEST_F(EndToEnd, ChoiceOneAfterTheChildWroteItsFileKeepsWhatWasEntered)
+{
+    startLix();
+    openInLix(QStringLiteral("older_format.lix"), QStringLiteral("ruota.lix"));
+    const QString form = openChild(kLixModWindow, {QStringLiteral("I"), QStringLiteral("1")});
+    ASSERT_FALSE(form.isEmpty()) << "LixMod did not open";
+    run(form, {click("Command27"), key("x"), click("Command18"), enter(QString())});
+    ASSERT_TRUE(x->waitForWindowGone(form)) << "LixMod did not end after the sigla";
+
+    lixKey(QStringLiteral("1"));
+    const QString again = x->waitForWindowNamed(kLixModWindow);
+    ASSERT_FALSE(again.isEmpty()) << "LixMod did not open again";
+    // The file handed to the second LixMod holds the inverted torques.
+    const ProjectData before = readSaved(QStringLiteral("ruota.lix"));
+    const ProjectData handed = exchangeFile();
+    ASSERT_EQ(handed.loadCount, before.loadCount);
+    int torques = 0;
+    for (int i = 1; i <= before.loadCount; ++i) {
+        EXPECT_EQ(handed.param(i, 3), -before.param(i, 3)) << "point " << i;
+        torques += before.param(i, 3) != 0;
+    }
+    EXPECT_GT(torques, 0);
+    EXPECT_EQ(handed.dataComplete, 1);
+
+    // Left with Esc, the second LixMod gives back what it was given.
+    x->key(again, QStringLiteral("Escape"));
+    ASSERT_TRUE(x->waitForWindowGone(again)) << "LixMod did not end on Esc";
+    lixKey(QStringLiteral("Return"));
+    ASSERT_TRUE(x->waitForNoFile(QStringLiteral("WXY"))) << "Lix did not take the data set back";
+    saveFromLix(QStringLiteral("invertito.lix"));
+    const ProjectData after = readSaved(QStringLiteral("invertito.lix"));
+    for (int i = 1; i <= before.loadCount; ++i)
+        EXPECT_EQ(after.param(i, 3), -before.param(i, 3)) << "point " << i;
+    endLix();
+}
+
+// Lix FILE opens the file at start; the title names it, and every window shows the program icon.
+TEST_F(EndToEnd, LixOpensTheFileNamedOnItsCommandLine)
+{
+    const QString example = QStringLiteral(LIX_EXAMPLES_DIR "/plain_bearings.lix");
+    lix = x->start(QStringLiteral("Lix"), {example});
+    ASSERT_EQ(lix->state(), QProcess::Running) << lix->errorString().toStdString();
+    lixWindow = x->waitForWindowOf(lix->processId());
+    ASSERT_FALSE(lixWindow.isEmpty()) << "no Lix window";
+    const auto property = [&](const QString& window, const QString& name) {
+        return x->run(QStringLiteral("xprop"), {QStringLiteral("-id"), window, name}).trimmed();
+    };
+    ASSERT_TRUE(XSession::waitUntil([&] {
+        return property(lixWindow, QStringLiteral("_NET_WM_NAME")).endsWith(QStringLiteral("\"Lix - plain_bearings.lix\""));
+    })) << property(lixWindow, QStringLiteral("_NET_WM_NAME")).toStdString();
+    const auto hasIcon = [&](const QString& window) {
+        return property(window, QStringLiteral("_NET_WM_ICON")).contains(QStringLiteral("Icon ("));
+    };
+    EXPECT_TRUE(hasIcon(lixWindow)) << property(lixWindow, QStringLiteral("_NET_WM_ICON")).left(200).toStdString();
+    x->screenshot(shotPath(QStringLiteral("lix-start-file.png")));
+
+    // The data set is the file's: saved again, it is the same data set.
+    saveFromLix(QStringLiteral("copia.lix"));
+    std::string a, b;
+    ASSERT_TRUE(formatDataText(readSaved(QStringLiteral("copia.lix")), 0, a).ok);
+    ProjectData original;
+    ASSERT_TRUE(readDataFile(example.toStdString(), ReadMode::MainDataFile, original).ok);
+    ASSERT_TRUE(formatDataText(original, 0, b).ok);
+    EXPECT_EQ(a, b);
+    EXPECT_TRUE(XSession::waitUntil([&] {
+        return property(lixWindow, QStringLiteral("_NET_WM_NAME")).endsWith(QStringLiteral("\"Lix - copia.lix\""));
+    }));
+
+    // The child keeps its caption and shows the same icon.
+    const QString form = openChild(kLixModWindow, {QStringLiteral("I"), QStringLiteral("1")});
+    ASSERT_FALSE(form.isEmpty()) << "LixMod did not open";
+    EXPECT_TRUE(property(form, QStringLiteral("_NET_WM_NAME")).contains(QStringLiteral("LixMod  -  Modifiche")));
+    EXPECT_TRUE(hasIcon(form));
+    x->key(form, QStringLiteral("Escape"));
+    ASSERT_TRUE(x->waitForWindowGone(form));
+    lixKey(QStringLiteral("Return"));
+    endLix();
+}
+
 TEST_F(EndToEnd, SpanChangedInLixModWalksTheAbscissaCheck)
 {
     startLix();
@@ -391,15 +503,14 @@ TEST_F(EndToEnd, SpanChangedInLixModWalksTheAbscissaCheck)
     EXPECT_EQ(after.param(1, 1), before.param(1, 1));
     EXPECT_EQ(after.param(2, 1), 150);
     EXPECT_EQ(after.sectionCount, before.sectionCount);
-    // Nothing else changed, but for what Lix and LixMod add on the way: the
-    // force components resolved by the calculation after the return, and the
-    // clearance class "normal" the children give a bearing read without one.
+    // Nothing else changed, but for what Lix adds on the way: the force
+    // components resolved by the calculation after the return. The tapered
+    // rollers keep the clearance class they were read with.
     after.span = before.span;
     after.param(2, 1) = before.param(2, 1);
     after.loadComp = before.loadComp;
-    EXPECT_EQ(after.clearanceS, 2);
-    after.clearanceS = before.clearanceS;
-    after.clearanceT = before.clearanceT;
+    EXPECT_EQ(after.clearanceS, before.clearanceS);
+    EXPECT_EQ(after.clearanceT, before.clearanceT);
     std::string a, b;
     ASSERT_TRUE(formatDataText(before, 0, a).ok);
     ASSERT_TRUE(formatDataText(after, 0, b).ok);

@@ -1,6 +1,9 @@
 // General data and loading points on a plain Form: helpers of the tests.
 #include "LoadsFixture.h"
 
+#include "Flow.h"
+#include "GeneralLoads.h"
+
 #include <gtest/gtest.h>
 
 namespace lix::form::loadstest {

@@ -2,6 +2,8 @@
 #include "ReviewFixture.h"
 
 #include "DataFile.h"
+#include "Flow.h"
+#include "GoldenFile.h"
 
 #include <gtest/gtest.h>
 
@@ -29,18 +31,9 @@ TempDir::~TempDir()
     fs::remove_all(dir_, ec);
 }
 
-std::string readBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+std::string readBytes(const std::string& path) { return lix::testing::readBytes(path); }
 
-void writeBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void writeBytes(const std::string& path, const std::string& bytes) { lix::testing::writeBytes(path, bytes); }
 
 ProjectData loadExample(const std::string& fileName)
 {
@@ -166,9 +159,11 @@ std::string writtenBack(const std::string& read, const std::vector<Edit>& edits)
     for (int item = 1; item <= 3; ++item)
         expected = withItem(expected, 1, item, "1");
     expected = withItem(expected, 3, 8, "1");
-    if (d.clearanceS < 2 || d.clearanceS > 4)
+    // LixMod takes the normal class only for a deep-groove ball bearing read
+    // without a valid one; the other kinds keep the class as read.
+    if ((d.clearanceS < 2 || d.clearanceS > 4) && d.bearingKindS == BearingDeepGrooveBall)
         expected = withItem(expected, 1, 11, "2");
-    if (d.clearanceT < 2 || d.clearanceT > 4)
+    if ((d.clearanceT < 2 || d.clearanceT > 4) && d.bearingKindT == BearingDeepGrooveBall)
         expected = withItem(expected, 2, 3, "2");
     for (const Edit& e : edits)
         expected = withItem(expected, e.line, e.item, e.value);
@@ -177,15 +172,7 @@ std::string writtenBack(const std::string& read, const std::vector<Edit>& edits)
 
 void expectGolden(const std::string& name, const std::string& text)
 {
-    const std::string golden = std::string(LIX_ENTRY_GOLDEN_DIR) + "/" + name;
-    if (std::getenv("LIX_UPDATE_GOLDEN")) {
-        writeBytes(golden, text);
-        return;
-    }
-    if (readBytes(golden) != text) {
-        writeBytes(name + ".actual", text);
-        ADD_FAILURE() << name << " differs from " << golden << "\n  diff " << golden << " " << name << ".actual";
-    }
+    lix::testing::expectGoldenFile(std::string(LIX_ENTRY_GOLDEN_DIR) + "/" + name, text, name + ".actual");
 }
 
 } // namespace lix::form::reviewtest

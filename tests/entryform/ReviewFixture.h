@@ -62,7 +62,8 @@ struct Edit {
 };
 
 // The exchange file read, as LixMod writes it back: complete, the done flags
-// set, clearance classes outside 2..4 as the normal class, and the edits.
+// set, the clearance class of a deep-groove ball bearing outside 2..4 as the
+// normal class (other kinds keep theirs), and the edits.
 std::string writtenBack(const std::string& read, const std::vector<Edit>& edits = {});
 
 // Compares text with golden/<name>; LIX_UPDATE_GOLDEN set rewrites the file

@@ -26,9 +26,6 @@ using reviewtest::hasText;
 using reviewtest::surfaceLines;
 using reviewtest::textsAt;
 
-const std::string kHeader =
-    "Carico dinamico equivalente:  Fq = X Fr + Y Fa   -   Indicazioni con riserva di controllo.";
-
 // LixDati at the end of the loads: two loading points confirmed, the bearings start.
 class Bearings : public ::testing::Test {
 protected:
@@ -162,32 +159,6 @@ TEST_F(Bearings, AngularContactTypesOnlyWithOOrXArrangement)
     }
 }
 
-TEST_F(Bearings, TypeNoticesAfterTheChoice)
-{
-    const struct {
-        int arrangement;
-        int type;
-        std::vector<std::string> lines;
-    } cases[] = {
-        {0, 1, {}},
-        {0, 2, block(105, 0.8, {"L'opzione vale per cuscinetti a sfere orientabili, oppure per gli obliqui a 2 corone serie ISO 32 e 33,",
-                                "oppure per gli obliqui a corona singola montati in coppia a corone contrapposte."})},
-        {1, 3, block(105, 1, {"L'opzione vale per cuscinetti a sfere obliqui a corona singola, oppure in coppia orientati nello stesso senso.",
-                              "( Per cuscinetti in coppia a corone contrapposte o obliqui a 2 corone serie ISO 32 e 33:  click su « tipi diversi ». )"})},
-        {0, 4, block(105, 0, {"L'opzione è valida solo per i tipi provvisti di orletti di vincolo assiale, quali gli NJ."})},
-        {2, 4, {}},
-        {4, 5, block(105, 0, {"L'opzione vale per cuscinetti orientabili a rulli, oppure per cuscinetti a rulli conici doppi a corone contrapposte."})},
-        {0, 6, block(105, 1, {"L'opzione vale per cuscinetti a rulli conici a corona singola, oppure doppi orientati nello stesso senso.",
-                              "( Per cuscinetti doppi a corone contrapposte: click su « tipi diversi a rulli ». )"})},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE("type " + std::to_string(c.type));
-        SetUp();
-        startBearing(6 + c.arrangement, "X1", 11 + c.type);
-        EXPECT_EQ(surfaceLines(f), c.lines);
-    }
-}
-
 // The walk of each type: typed texts, the slots stored and what the boxes show.
 TEST_F(Bearings, FieldsOfEachType)
 {
@@ -270,41 +241,37 @@ TEST_F(Bearings, FieldsOfAnotherTypeIgnoreEnter)
     EXPECT_EQ(f.data.bearing(1, 4), .56);
 }
 
+// The notices after the type choice, one screen per arrangement and type, as
+// the golden screen text bearing_type_notices.txt holds them.
+TEST_F(Bearings, TypeNoticesAfterTheChoice)
+{
+    const struct {
+        int arrangement;
+        int type;
+    } cases[] = {{0, 1}, {0, 2}, {1, 3}, {0, 4}, {2, 4}, {4, 5}, {0, 6}};
+    std::string screens;
+    for (const auto& c : cases) {
+        SetUp();
+        startBearing(6 + c.arrangement, "X1", 11 + c.type);
+        screens += "== arrangement " + std::to_string(c.arrangement) + " type " + std::to_string(c.type) + "\n";
+        for (const std::string& l : surfaceLines(f))
+            screens += l + "\n";
+    }
+    reviewtest::expectGolden("bearing_type_notices.txt", screens);
+}
+
+// The explanations after C of each type, arrangement and bearing, as the golden
+// screen text bearing_explanations.txt holds them.
 TEST_F(Bearings, ExplanationsAfterC)
 {
-    const std::string ballAlways =
-        "E' sempre automaticamente X1 = 1. I tipi seguenti sono accomunati soltanto perché richiedono input analoghi.";
-    const std::string nj = "X1 = 1 automatico  -  Y1 = 0,  X2 = 0,92  -  Y2 = 0,6 per le serie 10, 2, 3 e 4  -  Y2 = 0,4 per le altre.";
-    const std::string field = "Risultati validi nel campo:  Fa/Fr < 0,5 per esecuzione EC, Fa/Fr < 0,4 per gli altri.";
     const struct {
         int arrangement;
         int type;
         int bearing;
-        std::vector<std::string> texts;
-    } cases[] = {
-        {0, 1, 1, {kHeader, "Il programma determina e sceglie  X1  e  Y1  o  X2  e  Y2  in base a  C0  e alla classe di giuoco."}},
-        {0, 2, 1, {kHeader, ballAlways, "Per cuscinetti orientabili a sfere:  Y1 da catalogo,  X2 = 0,65,  Y2 da catalogo.",
-                   "Per cuscinetti obliqui a 2 corone di sfere, serie 32 e 33:  Y1 = 0,73,  X2 = 0,62,  Y2 = 1,17."}},
-        {0, 3, 1, {kHeader,
-                   "Il programma assume automaticamente  X1 = 1,  Y1 = 0. Altri coefficienti da catalogo, ad es.:  X2 = 0,35,  Y2 = 0,57.",
-                   "Un coefficiente  Z = 0,5  viene assunto automaticamente per tener conto delle mutue azioni assiali",
-                   "nelle Fa sui cuscinetti. Cataloghi diversi danno indicazioni diverse anche a causa di strutture diverse.",
-                   "Per riscontrarne i risultati si parta dalla forza assiale indipendente dalle mutue azioni:  KzS  o  KzT."}},
-        {4, 4, 1, {"Opzione valida con:  X1 = 1 automatico  -  Y1 = 0  -  X2 = 1  -  Y2 = 0"}},
-        {1, 4, 1, {"Opzione valida per i due cuscinetti a rulli cilindrici con orletti di vincolo assiale, quali gli NJ.", kHeader, nj, field}},
-        {2, 4, 1, {"Opzione per cuscinetto S bloccato valida se di tipo NUP o NJ+HJ", kHeader, nj, field}},
-        {2, 4, 2, {"Opzione valida per T libero assialmente con:  X1 = 1 automatico  -  Y1 = 0  -  X2 = 1  -  Y2 = 0."}},
-        {3, 4, 1, {"Opzione valida per S libero assialmente con:  X1 = 1 automatico  -  Y1 = 0  -  X2 = 1  -  Y2 = 0."}},
-        {3, 4, 2, {"Opzione per cuscinetto T bloccato valida se di tipo NUP o NJ+HJ", kHeader, nj, field}},
-        {0, 5, 1, {kHeader, ballAlways, "Per cuscinetti orientabili a rulli:   Y1 da catalogo,  X2 = 0,67,  Y2 da catalogo.",
-                   "Per cuscinetti a rulli conici contrapposti:  dati da catalogo."}},
-        {0, 6, 1, {kHeader, "Il programma assume automaticamente  X1 = 1,  Y1 = 0.  Altri coefficienti, usualmente:",
-                   "ISO  X2 = 0,4,  Y2 da catalogo,  Timken (cono interno rotante)  X2 = 0.53,  Y2 = « K » di catalogo.",
-                   "Input un coefficiente  Z  per le mutue azioni assiali:  ad es.  Z = 0,5  ISO,  Z = 0,47  Timken."}},
-    };
+    } cases[] = {{0, 1, 1}, {0, 2, 1}, {0, 3, 1}, {4, 4, 1}, {1, 4, 1}, {2, 4, 1},
+                 {2, 4, 2}, {3, 4, 1}, {3, 4, 2}, {0, 5, 1}, {0, 6, 1}};
+    std::string screens;
     for (const auto& c : cases) {
-        SCOPED_TRACE("arrangement " + std::to_string(c.arrangement) + " type " + std::to_string(c.type) + " bearing " +
-                     std::to_string(c.bearing));
         SetUp();
         if (c.bearing == 2) {
             startBearing(6 + c.arrangement, "S1", 15);
@@ -313,8 +280,12 @@ TEST_F(Bearings, ExplanationsAfterC)
         }
         startBearing(6 + c.arrangement, "B1", 11 + c.type);
         enter(f, "Text11", "10000");
-        EXPECT_EQ(surfaceLines(f), block(100, 0.8, c.texts));
+        screens += "== arrangement " + std::to_string(c.arrangement) + " type " + std::to_string(c.type) + " bearing " +
+                   std::to_string(c.bearing) + "\n";
+        for (const std::string& l : surfaceLines(f))
+            screens += l + "\n";
     }
+    reviewtest::expectGolden("bearing_explanations.txt", screens);
 }
 
 TEST_F(Bearings, ClearanceClassStepsWithClicks)

@@ -2,17 +2,24 @@
 // mirror of the form into widgets, and keys and clicks reaching the dialogue.
 #include "DataFile.h"
 #include "EntryForm.h"
+#include "Flow.h"
+#include "QtRender.h"
 #include "ScratchDirFixture.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -201,4 +208,79 @@ TEST_F(EntryWindowTest, FailedStartEndsAtTheFirstKeyInTheKeyCatcher)
     QTest::keyClick(catcher, Qt::Key_X);
     EXPECT_EQ(exits_, 1);
     EXPECT_FALSE(std::filesystem::exists(wxy_));
+}
+
+namespace {
+
+// Relative luminance of an sRGB colour (WCAG).
+double luminance(QRgb c)
+{
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+// LixMod's point screens: the heading printed on the surface and Label50 both
+// read whole, at the small and the large fonts.
+TEST_F(EntryWindowTest, HeadingOfThePointScreensClearsLabel50)
+{
+    writeExample();
+    for (const QSize size : {QSize(1024, 768), QSize(1280, 1024), QSize(1920, 1080)}) {
+        for (const char* item : {"Command21", "Command22"}) {
+            SCOPED_TRACE(std::to_string(size.width()) + " " + item);
+            auto win = open(size.width(), size.height(), true, Mode::LixMod);
+            win->click(item);
+            const Form& f = win->form();
+            const QWidget* label50 = win->widget("Label50");
+            ASSERT_TRUE(label50->isVisible());
+            bool found = false;
+            for (const DrawOp& op : f.surface.ops()) {
+                if (op.kind != DrawOp::Text || op.y1 > 10)
+                    continue;
+                found = true;
+                const QFontMetrics fm(qtFont("Ms Sans Serif", f.baseFontSize, true), win.get());
+                const double top = op.y1 * size.height() / 125.0;
+                EXPECT_GE(top, 0);
+                EXPECT_LE(top + fm.height(), label50->geometry().top()) << op.text;
+            }
+            EXPECT_TRUE(found);
+        }
+    }
+}
+
+// Greyed boxes that carry information draw their text at a contrast of at
+// least 4.5:1 on their background.
+TEST_F(EntryWindowTest, GreyedBoxesAreReadable)
+{
+    writeExample();
+    auto win = open(1280, 1024, true, Mode::LixMod);
+    win->click("Command22");  // point 2: the general data for information only
+    for (const char* box : {"Text21", "Text22", "Text23"}) {
+        auto* t = qobject_cast<QLineEdit*>(win->widget(box));
+        ASSERT_NE(t, nullptr);
+        ASSERT_FALSE(t->isEnabled()) << box;
+        ASSERT_FALSE(t->text().trimmed().isEmpty()) << box;
+        const QImage img = t->grab().toImage();
+        const QRgb background = img.pixel(img.width() - 3, img.height() / 2);
+        QRgb darkest = background;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 2; x < img.width() / 2; ++x)
+                if (luminance(img.pixel(x, y)) < luminance(darkest))
+                    darkest = img.pixel(x, y);
+        EXPECT_GE(contrast(darkest, background), 4.5) << box;
+        EXPECT_GE(contrast(t->palette().color(QPalette::Disabled, QPalette::Text).rgb(),
+                           t->palette().color(QPalette::Disabled, QPalette::Base).rgb()),
+                  4.5)
+            << box;
+    }
 }

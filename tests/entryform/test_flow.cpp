@@ -1,6 +1,7 @@
 // LixDati flow: the start from the exchange file, the failed start, the sigla,
 // the writing of the exchange file and the order of the confirmation.
 #include "DataFile.h"
+#include "Flow.h"
 #include "Form.h"
 #include "ScratchDirFixture.h"
 
@@ -194,20 +195,56 @@ TEST_F(FlowTest, ConfirmationWalksThePointsThenTheBearings)
     f.keepTexts = 1;
     f.loadIndex = 2;
     f.loadInProgress = 1;
-    confirmLixDati(f);
+    command18Click(f);
     EXPECT_EQ(f.keepTexts, 0);
     EXPECT_EQ(f.loadInProgress, 0);
     EXPECT_EQ(f.loadIndex, 3);
     EXPECT_TRUE(f.c("Command1").visible) << "kind buttons for the next point";
     EXPECT_EQ(f.data.loadsDone, 0);
 
-    confirmLixDati(f);
+    command18Click(f);
     EXPECT_EQ(f.loadIndex, 0);
     EXPECT_EQ(f.bearingStep, 0);
     EXPECT_EQ(f.data.geometryDone, 1);
     EXPECT_EQ(f.data.loadsDone, 1);
     EXPECT_EQ(f.data.hasGearLoads, 1);
     EXPECT_EQ(f.data.bearingKindS, 0);
+}
+
+// The gear flag after the last point, in both programs: the six points of the
+// data set are looked at, never more, whatever the count says.
+TEST_F(FlowTest, GearFlagLooksAtTheSixPointsInBothPrograms)
+{
+    struct Case {
+        Mode mode;
+        int loadCount;
+        int gearPoint;  // 0: none
+        Integer expected;
+    };
+    const Case cases[] = {
+        {Mode::LixDati, 3, 3, 1}, {Mode::LixMod, 3, 3, 1}, {Mode::LixDati, 3, 0, 0},
+        {Mode::LixMod, 3, 0, 0},  {Mode::LixDati, 7, 6, 1}, {Mode::LixMod, 7, 6, 1},
+        {Mode::LixMod, 7, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode == Mode::LixMod ? "LixMod" : "LixDati") + " count " +
+                     std::to_string(c.loadCount) + " gear at " + std::to_string(c.gearPoint));
+        Form f(c.mode);
+        f.exchangePath = wxy_;
+        f.data.loadCount = static_cast<Integer>(c.loadCount);
+        if (c.gearPoint > 0)
+            f.data.loadKind[c.gearPoint] = LoadCylindricalGear;
+        f.loadIndex = c.loadCount;
+        f.loadInProgress = 1;
+        EXPECT_NO_THROW(command18Click(f));
+        EXPECT_EQ(f.data.hasGearLoads, c.expected);
+        EXPECT_EQ(f.data.loadsDone, 1);
+        EXPECT_EQ(f.loadIndex, 0);
+        if (c.mode == Mode::LixMod)
+            EXPECT_EQ(f.reviewMode, kReviewOverview) << "back to the overview";
+        else
+            EXPECT_EQ(f.bearingIndex, 1) << "on to bearing S";
+    }
 }
 
 TEST_F(FlowTest, GenericLoadsLeaveTheGearFlagAsRead)
@@ -218,7 +255,7 @@ TEST_F(FlowTest, GenericLoadsLeaveTheGearFlagAsRead)
         f.data.loadKind[3] = 1;  // beyond the count: not looked at
         f.data.hasGearLoads = flag;
         f.loadIndex = 2;
-        confirmLixDati(f);
+        command18Click(f);
         EXPECT_EQ(f.data.hasGearLoads, flag);
     }
 }
@@ -232,7 +269,7 @@ TEST_F(FlowTest, VariableLoadsGoFromTheBearingsStraightToTheSigla)
     f.data.variableIndex1 = 1;
     f.data.arrangement = ArrangementPlain;
     f.bearingIndex = 1;
-    confirmLixDati(f);
+    command18Click(f);
     EXPECT_EQ(f.data.dataComplete, 1);
     EXPECT_EQ(f.fileStep, 1);
     EXPECT_TRUE(f.c("Text82").visible);

@@ -411,7 +411,7 @@ TEST(FormKeys, KeyCatcherCodesAndTheEndAfterAFailedStart)
     EXPECT_TRUE(f.quit);
 }
 
-TEST(FormKeys, KeyAReloadsTheExchangeFileWithoutRedrawing)
+TEST(FormKeys, KeyAReloadsTheExchangeFileAndStartsOver)
 {
     fixture::ScratchDir tmp("lix-form-core");
     for (int key : {'a', 'A'}) {
@@ -428,20 +428,24 @@ TEST(FormKeys, KeyAReloadsTheExchangeFileWithoutRedrawing)
         f.setCaption("Text22", " 1");
         f.show("Text22");
         printAt(f, 30, "messaggio");
-        const auto controls = f.controls;
-        const auto ops = f.surface.ops().size();
 
         onKeyPress(f, "Text88", key);
-        EXPECT_EQ(f.lastKey, 65);
         EXPECT_EQ(f.fileStep, 0);
         EXPECT_DOUBLE_EQ(f.data.span, d.span);
         EXPECT_EQ(f.data.loadCount, d.loadCount);
         EXPECT_FALSE(f.quit);
-        EXPECT_EQ(f.surface.ops().size(), ops);
-        for (const auto& [name, ctl] : controls) {
-            EXPECT_EQ(f.c(name).caption, ctl.caption) << name;
-            EXPECT_EQ(f.c(name).visible, ctl.visible) << name;
+        // The form shows what it now holds: the first screen of LixDati, and
+        // one line that says the data were read again.
+        EXPECT_TRUE(f.c("Label21").visible);
+        EXPECT_EQ(f.text("Text22"), "");
+        EXPECT_EQ(f.focus, "Text21");
+        bool message = false, old = false;
+        for (const DrawOp& op : f.surface.ops()) {
+            message = message || (op.kind == DrawOp::Text && op.text == "   I dati sono stati riletti dal file WXY.");
+            old = old || (op.kind == DrawOp::Text && op.text == "messaggio");
         }
+        EXPECT_TRUE(message);
+        EXPECT_FALSE(old);
     }
 }
 
@@ -453,7 +457,7 @@ TEST(FormClicks, CorrectionClicksKeepTheTextsAndHideTheConfirmation)
         bool corrects;
     } cases[] = {
         {"Text4", Mode::LixDati, true},   {"Text7", Mode::LixDati, true},  {"Text12", Mode::LixDati, true},
-        {"Text13", Mode::LixDati, true},  {"Text20", Mode::LixDati, true}, {"Text11", Mode::LixDati, false},
+        {"Text13", Mode::LixDati, true},  {"Text20", Mode::LixDati, true}, {"Text11", Mode::LixDati, true},
         {"Text27", Mode::LixDati, false}, {"Text11", Mode::LixMod, true},  {"Text16", Mode::LixMod, true},
     };
     for (const auto& c : cases) {

@@ -2,6 +2,7 @@
 // LixDati: each field's checks, the variable-load options, the walk of each
 // kind, corrections, the reset clicks and one walk through the real window.
 #include "EntryForm.h"
+#include "Flow.h"
 #include "DataFile.h"
 #include "Form.h"
 #include "GeneralLoadsTexts.h"

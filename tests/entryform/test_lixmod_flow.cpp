@@ -196,7 +196,8 @@ TEST(LixModFlow, BearingReviewAndReentry)
           clickOn("Command18"),
           shows("Disposizione ad X   -   Cuscinetto  S  rigido a sfere   -   Sigla  6207"),
           shows("C = 32500   Giuoco normale   C0 = 19000   d = 40")},
-         {{1, 4, "1"}, {1, 7, "0"}, {3, 2, "1"}, {3, 3, "1"},
+         // The deep-groove bearings are entered with the normal clearance class.
+         {{1, 4, "1"}, {1, 7, "0"}, {1, 11, "2"}, {2, 3, "2"}, {3, 2, "1"}, {3, 3, "1"},
           {16, 1, "0"}, {17, 1, "0"}, {18, 1, "25500"}, {19, 1, "32500"}, {20, 1, "0"}, {21, 1, "0"},
           {22, 1, ".56"}, {23, 1, ".56"}, {24, 1, "0"}, {25, 1, "0"}, {26, 1, "0"}, {27, 1, "0"},
           {28, 1, "35"}, {29, 1, "40"}, {30, 1, "13700"}, {31, 1, "19000"},

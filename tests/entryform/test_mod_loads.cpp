@@ -111,7 +111,7 @@ TEST(ModLoads, OpeningAnItemShowsEveryValueOfThePoint)
         EXPECT_EQ(textsAt(f, 110), std::vector<std::string>{kReviewCorrections});
         EXPECT_EQ(textsAt(f, 110 + 0.9 * kLine),
                   std::vector<std::string>{c.item == 43 ? kReviewRestartNote : kReviewOtherPointNote});
-        EXPECT_EQ(textsAt(f, 4), std::vector<std::string>{c.item == 43 ? kReviewTitleGeneral : kReviewInformative});
+        EXPECT_EQ(textsAt(f, 0.5), std::vector<std::string>{c.item == 43 ? kReviewTitleGeneral : kReviewInformative});
     }
     // A generic load without Ka keeps no diameter for it.
     Form f = modFormWithItem(sixPointData(), 48);

@@ -1,8 +1,10 @@
 // Sections for the bending moments: the prompt of both programs, the list
 // parser with its verdicts and echo, the empty list and the click that reopens.
 #include "BearingsFixture.h"
+#include "Flow.h"
 #include "Form.h"
 #include "ReviewFixture.h"
+#include "Sections.h"
 
 #include <gtest/gtest.h>
 

@@ -35,11 +35,13 @@ protected:
     }
 
     // Opens the window and waits until the title panel has gone.
-    void start(Commands c = standardCommands(), int widthPx = 1280, int titleMs = 0)
+    void start(Commands c = standardCommands(), int widthPx = 1280, int titleMs = 0,
+               const std::string& startFile = {})
     {
         LixWindow::Options o;
         o.titleDelayMs = titleMs;
         o.screenWidthPx = widthPx;
+        o.startFile = startFile;
         w = std::make_unique<LixWindow>(std::move(c), o);
         w->setExitHandler([this] { ++exits; });
         w->resize(1280, 1024);

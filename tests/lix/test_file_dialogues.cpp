@@ -330,5 +330,52 @@ TEST_F(FileDialogues, AClickOnTheSurfaceAbandonsTheDialogue)
     EXPECT_EQ(focused(), w->text(88));
 }
 
+// Lix FILE: the file opened at start as with "A", and the window title naming it.
+class StartFile : public WindowFixture {};
+
+TEST_F(StartFile, AFileNamedAtStartIsOpenedAsWithA)
+{
+    struct Case {
+        std::string file;
+        bool ok;
+    };
+    const std::string examples = LIX_EXAMPLES_DIR;
+    for (const Case& c : {Case{examples + "/plain_bearings.lix", true}, Case{"manca.lix", false}}) {
+        start(standardCommands(), 1280, 0, c.file);
+        ProjectData expected;
+        const bool read = readDataFile(c.file, ReadMode::MainDataFile, expected).ok;
+        ASSERT_EQ(read, c.ok) << c.file;
+        EXPECT_TRUE(menuShown()) << c.file;
+        EXPECT_EQ(screenTexts(), std::vector<std::string>{c.ok ? "I dati sono attivi. E' possibile chiamare il comando desiderato."
+                                                               : "   Nome file errato !"})
+            << c.file;
+        EXPECT_EQ(st().data.dataComplete, c.ok ? 1 : 0) << c.file;
+        EXPECT_EQ(st().data.sigla, c.ok ? expected.sigla : "") << c.file;
+        EXPECT_EQ(st().filePath, c.file) << c.file;
+        EXPECT_EQ(w->command(3)->isEnabled(), c.ok) << c.file;
+        EXPECT_EQ(w->windowTitle().toStdString(), c.ok ? "Lix - plain_bearings.lix" : "Lix") << c.file;
+        EXPECT_EQ(focused(), w->text(88)) << c.file;
+    }
+}
+
+TEST_F(StartFile, TitleNamesTheFileLastReadOrSaved)
+{
+    start();
+    EXPECT_EQ(w->windowTitle().toStdString(), "Lix");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LIX_EXAMPLES_DIR "/plain_bearings.lix"), QStringLiteral("cuscinetti.lix")));
+    key('A');
+    type(81, QStringLiteral("cuscinetti.lix"));
+    enter(81);
+    EXPECT_EQ(w->windowTitle().toStdString(), "Lix - cuscinetti.lix");
+    key('S');
+    enter(82);
+    type(83, QStringLiteral("copia.lix"));
+    enter(83);
+    ASSERT_TRUE(QFile::exists(QStringLiteral("copia.lix")));
+    EXPECT_EQ(w->windowTitle().toStdString(), "Lix - copia.lix");
+    key('C');  // the option toggled: the data set is cleared
+    EXPECT_EQ(w->windowTitle().toStdString(), "Lix");
+}
+
 } // namespace
 } // namespace lix

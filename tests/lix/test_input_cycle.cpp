@@ -3,12 +3,22 @@
 
 #include "DataFile.h"
 #include "InputCycle.h"
+#include "ProcessLauncher.h"
 #include "Screens.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
+#include <functional>
+
+#include <signal.h>
+#include <sys/wait.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#define LIX_LEAK_CHECK 1
+#endif
 
 namespace lix {
 namespace {
@@ -93,10 +103,12 @@ protected:
         return st().commandCode == 73 && st().pendingStep == 73 && w->label(1)->isVisible() &&
                w->label(1)->text() == "Battere Invio";
     }
-    bool errorScreenShown() const
+    // The error screen with its reason on the line under it (a prefix of the reason is enough).
+    bool errorScreenShown(const std::string& reason) const
     {
-        return screenTexts() ==
-               std::vector<std::string>{"Siamo in condizione di errore.", "Battere INVIO per ripristinare."};
+        const std::vector<std::string> t = screenTexts();
+        return t.size() == 3 && t[0] == "Siamo in condizione di errore." &&
+               t[1] == "Battere INVIO per ripristinare." && t[2].rfind(reason, 0) == 0;
     }
 
     FakeChildren* children = nullptr;
@@ -300,7 +312,7 @@ TEST_F(InputCycle, ChildThatCannotStartShowsTheErrorScreenAndKeepsTheDataSet)
     children->refuse = true;
     st().data.sigla = "vuoto";
     key('I');
-    EXPECT_TRUE(errorScreenShown());
+    EXPECT_TRUE(errorScreenShown("programma non avviato: LixDati"));
     EXPECT_EQ(st().data.sigla, "vuoto");
     EXPECT_EQ(st().commandCode, 0);
     EXPECT_EQ(st().pendingStep, 0);
@@ -312,7 +324,9 @@ TEST_F(InputCycle, ChildThatCannotStartShowsTheErrorScreenAndKeepsTheDataSet)
         const std::string sigla = st().data.sigla;
         key('I');
         key(choice);
-        EXPECT_TRUE(errorScreenShown()) << choice;
+        EXPECT_TRUE(errorScreenShown(choice == '1' ? "programma non avviato: LixMod"
+                                                   : "programma non avviato: LixDati"))
+            << choice;
         EXPECT_EQ(st().data.sigla, sigla) << choice;
         EXPECT_EQ(st().data.dataComplete, 1) << choice;
         EXPECT_EQ(st().pendingStep, 0) << choice;
@@ -459,7 +473,7 @@ TEST_F(InputCycle, CalculationFaultOnReturnKeepsTheDataSetTakenBack)
     child.dataComplete = 1;
     childWrites(child);
     key(Qt::Key_Return);
-    EXPECT_TRUE(errorScreenShown());
+    EXPECT_TRUE(errorScreenShown("errore aritmetico nel calcolo: "));
     EXPECT_FALSE(QFile::exists("WXY"));
     EXPECT_EQ(st().data.sigla, "guasto");
     EXPECT_EQ(st().data.dataComplete, 1);
@@ -470,6 +484,123 @@ TEST_F(InputCycle, CalculationFaultOnReturnKeepsTheDataSetTakenBack)
     key(Qt::Key_Return);
     EXPECT_TRUE(menuShown());
     EXPECT_TRUE(outputsEnabled());
+}
+
+TEST_F(InputCycle, OneOrTwoAfterTheChildWroteItsFileTakeTheReturnFirst)
+{
+    // What the child wrote is read back, then the choice acts on it: "1" hands
+    // that data set to LixMod again, "2" starts a new one from its option.
+    for (char choice : {'1', '2'}) {
+        startCycle();
+        loadComplete();
+        key('I');
+        key('1');
+        ProjectData changed = example("variable_two_points.lix");
+        changed.sigla = "dal figlio";
+        changed.dataComplete = 1;
+        childWrites(changed);
+        key(choice);
+        EXPECT_EQ(children->started,
+                  (std::vector<std::string>{"LixMod", choice == '1' ? "LixMod" : "LixDati"}))
+            << choice;
+        EXPECT_TRUE(waitingWithNotice()) << choice;
+        EXPECT_TRUE(outputsDisabled()) << choice;
+        ProjectData handed;
+        ASSERT_TRUE(readDataFile("WXY", ReadMode::LixMod, handed).ok) << choice;
+        EXPECT_EQ(handed.variableCount, changed.variableCount) << choice;
+        EXPECT_EQ(st().data.variableCount, changed.variableCount) << choice;
+        if (choice == '1') {
+            EXPECT_EQ(handed.sigla, "dal figlio");
+            EXPECT_EQ(handed.dataComplete, 1);
+            EXPECT_EQ(handed.span, changed.span);
+            EXPECT_EQ(st().data.sigla, "dal figlio");
+        } else {
+            EXPECT_EQ(handed.sigla, "");
+            EXPECT_EQ(handed.dataComplete, 0);
+        }
+    }
+
+    // A data set that comes back incomplete is only taken back: the menu, no child.
+    startCycle();
+    loadComplete();
+    key('I');
+    key('1');
+    ProjectData unfinished = example("helical_bevel_tapered_O.lix");
+    unfinished.sigla = "a metà";
+    unfinished.dataComplete = 0;
+    childWrites(unfinished);
+    key('1');
+    EXPECT_EQ(children->started.size(), 1u);
+    EXPECT_EQ(st().data.sigla, "a metà");
+    EXPECT_FALSE(QFile::exists("WXY"));
+    EXPECT_EQ(st().pendingStep, 0);
+    EXPECT_EQ(st().commandCode, 0);
+    EXPECT_TRUE(menuShown());
+}
+
+TEST_F(InputCycle, OutputCommandsStayDisabledWhileTheCycleWaits)
+{
+    startCycle();
+    loadComplete();
+    key('I');
+    key('1');
+    ASSERT_TRUE(outputsDisabled());
+    // A click on the surface shows the menu again, its output commands still disabled.
+    clickSurface();
+    EXPECT_TRUE(menuShown());
+    EXPECT_TRUE(outputsDisabled());
+    EXPECT_TRUE(waitingWithNotice() || st().pendingStep == 73);
+    childWrites(st().data);
+    key(Qt::Key_Return);
+    EXPECT_TRUE(outputsEnabled());
+}
+
+TEST_F(InputCycle, ErrorScreenSaysWhyOnTheLineUnderIt)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"child missing", [this] { children->refuse = true; }, "programma non avviato: LixDati"},
+        {"exchange file a folder", [] { QFile::remove("WXY"); QDir().mkdir("WXY"); }, "file di scambio WXY non scrivibile"},
+    };
+    for (const Case& c : cases) {
+        startCycle();
+        c.arrange();
+        key('I');
+        EXPECT_TRUE(errorScreenShown(c.reason)) << c.what << ": " << screenTexts().back();
+        const DrawOp* reason = screenText(screenTexts().back());
+        const DrawOp* first = screenText("Siamo in condizione di errore.");
+        ASSERT_TRUE(reason && first);
+        EXPECT_DOUBLE_EQ(reason->y1, 70 + 2.5 * 4.5) << c.what;
+        EXPECT_DOUBLE_EQ(reason->x1, first->x1) << c.what;
+        QDir().rmdir("WXY");
+    }
+
+    // The calculation's reason, on the return of a child: a span of 0, a speed of 0.
+    struct Fault {
+        const char* what;
+        std::function<void(ProjectData&)> spoil;
+        std::string reason;
+    };
+    const std::vector<Fault> faults = {
+        {"span 0", [](ProjectData& d) { d.span = 0; }, "errore aritmetico nel calcolo: campata effettiva nulla"},
+        {"speed 0", [](ProjectData& d) { d.speed = 0; },
+         "errore aritmetico nel calcolo: durata (velocità di rotazione nulla)"},
+    };
+    for (const Fault& f : faults) {
+        startCycle();
+        key('I');
+        ProjectData child = example("generic_deep_groove.lix");
+        child.dataComplete = 1;
+        f.spoil(child);
+        childWrites(child);
+        key(Qt::Key_Return);
+        EXPECT_TRUE(errorScreenShown(f.reason)) << f.what << ": " << screenTexts().back();
+        EXPECT_EQ(screenTexts().back(), f.reason) << f.what;
+    }
 }
 
 // The real launcher: beside the test executable, in the working directory, tracked to its end.
@@ -518,6 +649,26 @@ TEST_F(Launcher, StartsBesideTheProgramInTheWorkingDirectoryAndTracksTheEnd)
     EXPECT_TRUE(l.running());
     QFile("stop").open(QIODevice::WriteOnly);
     EXPECT_TRUE(waitFor([&l] { return !l.running(); }));
+}
+
+TEST_F(Launcher, AChildStillOpenWhenLixEndsIsLeftRunningAndNothingLeaks)
+{
+    const QString name = writeScript("echo $$ > child.pid\nwhile [ ! -e stop ]; do sleep 0.05; done");
+    {
+        ProcessLauncher l;
+        ASSERT_TRUE(l.start(name.toStdString()));
+        ASSERT_TRUE(waitFor([] { return QFileInfo("child.pid").size() > 0; }));
+        ASSERT_TRUE(l.running());
+    }  // Lix ends (Esc) with the child open
+    const pid_t pid = pid_t(QString::fromStdString(fileText("child.pid")).trimmed().toLongLong());
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(::kill(pid, 0), 0) << "the child must not be killed with Lix";
+#ifdef LIX_LEAK_CHECK
+    // Nothing of the launcher is left unreleased (the sanitizer build checks now, not only at exit).
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+#endif
+    QFile("stop").open(QIODevice::WriteOnly);
+    EXPECT_TRUE(waitFor([pid] { return ::kill(pid, 0) != 0 || ::waitpid(pid, nullptr, WNOHANG) == pid; }));
 }
 
 TEST_F(Launcher, RefusesWhatItCannotStart)

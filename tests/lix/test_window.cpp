@@ -1,6 +1,8 @@
 // The Lix window driven like a user: start-up, menu rules, keys, clicks, dispatcher, error screen, help page, printing.
 #include "WindowFixture.h"
 
+#include "DataFile.h"
+#include "OutputCommands.h"
 #include "Results.h"
 #include "Screens.h"
 
@@ -446,8 +448,10 @@ TEST_F(Window, AFailingCommandShowsTheErrorScreenAndKeepsTheDataSet)
     st().commandCode = 80;
     w->sCommSi();
     QTest::mouseClick(w->command(5), Qt::LeftButton);
+    // The reason of a failure that is not the program's own is a general line.
     EXPECT_EQ(screenTexts(), (std::vector<std::string>{"Siamo in condizione di errore.",
-                                                       "Battere INVIO per ripristinare."}));
+                                                       "Battere INVIO per ripristinare.",
+                                                       "errore imprevisto nel programma"}));
     EXPECT_DOUBLE_EQ(screenText("Siamo in condizione di errore.")->y1, 70);
     EXPECT_EQ(st().data.sigla, "albero");
     EXPECT_EQ(st().data.span, 250);
@@ -558,6 +562,30 @@ TEST_F(Window, PrintingWritesAPdfAndSaysWhere)
     EXPECT_TRUE(menuShown());
     EXPECT_EQ(st().page.st.pageNumber, 2);
     EXPECT_TRUE(st().printer.pages().empty());
+}
+
+// "P" calculates once and prints from those results.
+TEST_F(Window, PrintCalculatesOnce)
+{
+    int calculations = 0;
+    Commands c = standardCommands();
+    c.calculate = [&calculations](LixState& s) {
+        ++calculations;
+        calculateData(s);
+    };
+    start(c);
+    ASSERT_TRUE(readDataFile(LIX_EXAMPLES_DIR "/generic_deep_groove.lix", ReadMode::MainDataFile, st().data));
+    st().data.dataComplete = 1;
+    const int before = calculations;
+    key('P');
+    EXPECT_EQ(calculations - before, 1);
+    const QStringList pdfs = QDir(".").entryList({"*.pdf"});
+    ASSERT_EQ(pdfs.size(), 1);
+    QFile f(pdfs.front());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("/Count 2"));
+    // The moments of the three sections stood in the results before the pages were drawn.
+    EXPECT_EQ(st().results.sections.size(), 3u);
 }
 
 } // namespace

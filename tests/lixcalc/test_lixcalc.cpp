@@ -496,11 +496,14 @@ TEST(LixCalcPdf, PrintedPagesInOneA4File)
         ProjectData d;
         ASSERT_TRUE(readDataFile(path, ReadMode::MainDataFile, d)) << path;
 
-        HeadlessShell shell;
-        LixState report(shell);
-        report.data = d;
-        ASSERT_TRUE(printSchemaAndReport(report));
-        const PrintedPageList& reportPages = report.printer.pages();
+        ProjectData calculated = d;
+        CalcResults results;
+        calculate(calculated, results);
+        Surface screen;
+        Printer printer;
+        TextPage page(screen, printer, calculated);
+        ASSERT_TRUE(printSchemaAndReport(calculated, results, page));
+        const PrintedPageList& reportPages = printer.pages();
 
         const PrintedPages printed = printedPages(d);
         ASSERT_TRUE(printed.lifeReachable);

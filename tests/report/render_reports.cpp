@@ -1,6 +1,6 @@
 // Paints the screen and printed report pages of the test data sets into PNG files, for looking at them.
 #include "QtRender.h"
-#include "Report.h"
+#include "OutputCommands.h"
 #include "ReportFixtures.h"
 
 #include <QGuiApplication>
@@ -46,6 +46,7 @@ int main(int argc, char** argv)
         HeadlessShell shell2;
         LixState p(shell2);
         p.data = set.make();
+        calculateData(p);
         sStT(p);
         int n = 0;
         for (const auto& page : p.printer.pages())

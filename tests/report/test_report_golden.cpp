@@ -1,5 +1,6 @@
 // Whole report pages as text, compared with reviewed golden files kept beside this test.
-#include "Report.h"
+#include "GoldenFile.h"
+#include "OutputCommands.h"
 #include "ReportFixtures.h"
 #include "ReportText.h"
 
@@ -14,35 +15,12 @@ using namespace lix;
 
 namespace {
 
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void writeFile(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-// Compares text with golden/<name>.txt. With LIX_UPDATE_GOLDEN set the file is
-// rewritten instead (to be reviewed before it is committed); on a mismatch the
-// text produced is left in the build folder for a diff.
+// Compares text with golden/<name>.txt (LIX_UPDATE_GOLDEN rewrites it); on a
+// mismatch the text produced is left in the build folder for a diff.
 void expectGolden(const std::string& name, const std::string& text)
 {
-    const std::string golden = std::string(LIX_REPORT_GOLDEN_DIR) + "/" + name + ".txt";
-    if (std::getenv("LIX_UPDATE_GOLDEN")) {
-        writeFile(golden, text);
-        return;
-    }
-    const std::string expected = readFile(golden);
-    if (expected != text) {
-        const std::string actual = std::string(LIX_REPORT_ACTUAL_DIR) + "/" + name + ".actual.txt";
-        writeFile(actual, text);
-        ADD_FAILURE() << name << ": report text differs from " << golden << "\n  diff " << golden << " " << actual;
-    }
+    lix::testing::expectGoldenFile(std::string(LIX_REPORT_GOLDEN_DIR) + "/" + name + ".txt", text,
+                                   std::string(LIX_REPORT_ACTUAL_DIR) + "/" + name + ".actual.txt");
 }
 
 // The printed pages as text, pages separated by a form-feed line.
@@ -68,7 +46,8 @@ TEST(ReportGolden, ScreenReportOfEveryDataSet)
         HeadlessShell shell;
         LixState s(shell);
         s.data = set.make();
-        expectGolden(set.name, screenReportText(s));
+        calculateData(s);
+        expectGolden(set.name, screenReportText(s.data, s.results));
     }
 }
 
@@ -79,6 +58,7 @@ TEST(ReportGolden, PrintedReportOfEveryDataSet)
         LixState s(shell);
         s.data = set.make();
         s.page.st.pageNumber = 0;
+        calculateData(s);
         sStT(s);
         expectGolden("print_" + set.name, printedText(s));
     }

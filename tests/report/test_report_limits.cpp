@@ -1,10 +1,8 @@
 // Report pages at the limits: values too large for their rounding, values with no text at all, and
 // the drawing state a page starts from whatever was drawn before it.
-#include "Diagram.h"
 #include "Engine.h"
-#include "Report.h"
+#include "OutputCommands.h"
 #include "ReportFixtures.h"
-#include "Schema.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +35,7 @@ std::vector<Page> screenPages(LixState& s)
 std::vector<Page> printedPages(LixState& s)
 {
     s.page.st.pageNumber = 0;
+    calculateData(s);
     sStT(s);
     return s.printer.pages();
 }
@@ -136,7 +135,7 @@ TEST(ReportDrawingState, PagesStartFromTheSamePenWhateverWasDrawnBefore)
     };
     const Case cases[] = {
         {"schema on the screen", [](LixState& s) { sSchVid(s); }},
-        {"print", [](LixState& s) { sSchSt(s); sStT(s); }},
+        {"print", [](LixState& s) { calculateData(s); sSchSt(s); sStT(s); }},
         {"load diagram on the screen", [](LixState& s) { sDiagrVid(s); }},
     };
     for (int widthPx : {1000, 1280}) {

@@ -1,7 +1,7 @@
 // Every text of a report page stays in its place: before the next text of its line, a column line and the frame.
 #include "DataFile.h"
 #include "Engine.h"
-#include "Report.h"
+#include "OutputCommands.h"
 #include "ReportFixtures.h"
 #include "TextWidth.h"
 
@@ -96,6 +96,7 @@ std::vector<Page> printedPages(const ProjectData& data)
     LixState s(shell);
     s.data = data;
     s.page.st.pageNumber = 0;
+    calculateData(s);
     sStT(s);
     return s.printer.pages();
 }

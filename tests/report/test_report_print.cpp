@@ -1,5 +1,5 @@
 // Printed report: page structure, line heights, page breaks and the printed form of the tables.
-#include "Report.h"
+#include "OutputCommands.h"
 #include "ReportFixtures.h"
 #include "ReportProbe.h"
 
@@ -22,6 +22,7 @@ struct Printed {
     {
         s.data = make();
         s.page.st.pageNumber = 0;
+        calculateData(s);
         sStT(s);
     }
     HeadlessShell shell;

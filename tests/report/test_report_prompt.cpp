@@ -1,5 +1,5 @@
 // The required-life prompt: what an entry does, and how the prompt is opened.
-#include "Report.h"
+#include "OutputCommands.h"
 #include "ReportFixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Screen report: page sequence, positions and steps of its lines, continuation screens.
 #include "Engine.h"
 #include "Numbers.h"
-#include "Report.h"
+#include "OutputCommands.h"
 #include "ReportFixtures.h"
 #include "ReportProbe.h"
 

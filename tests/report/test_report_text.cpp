@@ -1,4 +1,5 @@
 // Plain-text form of display lists and of the whole screen report (also through LixCalc --report).
+#include "CalcRun.h"
 #include "DataFile.h"
 #include "LixCalc.h"
 #include "ReportFixtures.h"
