@@ -5,8 +5,9 @@
 #include "DataFile.h"
 #include "JsonOutput.h"
 #include "Cp1252.h"
-#include "ReportText.h"
 #include "Results.h"
+#include "Study.h"
+#include "StudyOutput.h"
 
 #include <cerrno>
 #include <cstring>
@@ -22,6 +23,22 @@ namespace {
 std::string systemMessage(int err, const std::string& path)
 {
     return "File \"" + path + "\": " + std::strerror(err);
+}
+
+// Runs a study, its StudyError turned into the bridge's faults: a refusal (3)
+// into std::invalid_argument, a calculation fault (1) into CalcFault.
+template <class Fn>
+std::string study(Fn fn)
+{
+    try {
+        return fn();
+    } catch (const batch::StudyError& e) {
+        if (e.status == 1)
+            throw CalcFault(e.what());
+        if (e.status == 2)
+            throw SystemFault(0, e.what(), "");
+        throw std::invalid_argument(e.what());
+    }
 }
 
 } // namespace
@@ -81,6 +98,36 @@ std::string reportText(ProjectData d)
     } catch (const ArithmeticFault& e) {
         throw CalcFault(e.what());
     }
+}
+
+std::string variantStudyJson(const ProjectData& d, const std::string& name, const std::vector<double>& values)
+{
+    return study([&] {
+        batch::VarySpec spec;
+        spec.name = name;
+        return batch::variantJson(spec, batch::runVariantStudy(d, name, values));
+    });
+}
+
+std::string dutyCycleJson(const std::vector<DutyStageInput>& stages)
+{
+    return study([&] {
+        std::vector<batch::DutyStage> duty;
+        duty.reserve(stages.size());
+        for (const DutyStageInput& s : stages)
+            duty.push_back(batch::DutyStage{s.name, s.data, s.share, 0});
+        return batch::dutyJson("", batch::runDutyCycle(duty));
+    });
+}
+
+std::string bestSpanJson(const ProjectData& d, double from, double to)
+{
+    return study([&] {
+        batch::BestSpec spec;
+        spec.from = from;
+        spec.to = to;
+        return batch::bestJson("", spec, batch::findBestSpan(d, spec));
+    });
 }
 
 bool storableText(const std::string& utf8, std::string& why)

@@ -1,11 +1,12 @@
 // What the Python module asks of the Lix libraries, in one place: reading and saving data files,
-// the calculation in the form of LixCalc --json, and the screen report as text.
+// the calculation in the form of LixCalc --json, the screen report as text and the design studies.
 #pragma once
 
 #include "ProjectData.h"
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace lix::python {
 
@@ -57,7 +58,31 @@ std::string reportText(ProjectData d);
 // line break); when not, why says which character is in the way.
 bool storableText(const std::string& utf8, std::string& why);
 
-// The design studies (lix.vary, lix.duty, lix.best_span) come here once the
-// study library of LixCalc exists: one call per study, rows as JSON text.
+// ---- Design studies, as LixCalc --vary, --duty and --best run them ----------
+// Each returns the text LixCalc --json prints for the study. A study or input
+// the study refuses throws std::invalid_argument with LixCalc's message, a
+// calculation fault that ends the study CalcFault.
+
+// One JSON object per line, one line per value: the row of d with the
+// parameter name (span, speed, coaxialLoad, z1..z6, alfa1..alfa6, Mt1..Mt6)
+// set to the value as it stands. A value whose calculation faults gives a row
+// with ok false and error "arithmetic"; the study goes on.
+std::string variantStudyJson(const ProjectData& d, const std::string& name, const std::vector<double>& values);
+
+// A load stage of a duty cycle: its data set, its share of the operating time
+// in percent and a name for the output and for messages (may be empty).
+struct DutyStageInput {
+    ProjectData data;
+    double share = 0;
+    std::string name;
+};
+
+// The lives of each stage and the combined lives (Palmgren-Miner), as one
+// JSON object whose "dutyCycle" is empty. CalcFault names the stage that faults.
+std::string dutyCycleJson(const std::vector<DutyStageInput>& stages);
+
+// The span in [from, to] with the largest smaller life of each method, as one
+// JSON object whose "file" is empty.
+std::string bestSpanJson(const ProjectData& d, double from, double to);
 
 } // namespace lix::python

@@ -464,6 +464,57 @@ auto released(Fn fn)
     throw py::error_already_set();
 }
 
+// The Python objects of JSON Lines: one per line.
+py::list pythonFromJsonLines(const std::string& text)
+{
+    py::list rows;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (end > start)
+            rows.append(pythonFromJson(text.substr(start, end - start)));
+        start = end + 1;
+    }
+    return rows;
+}
+
+const ProjectData& dataSetArg(const std::string& what, const py::handle& v)
+{
+    if (!py::isinstance<ProjectData>(v))
+        throw py::type_error(what + ": a lix.DataSet is required, not " +
+                             std::string(py::str(v.get_type().attr("__name__"))));
+    return v.cast<const ProjectData&>();
+}
+
+// The stages of lix.duty: (ds, share) or (ds, share, name) for each.
+std::vector<DutyStageInput> dutyStages(const py::iterable& stages)
+{
+    std::vector<DutyStageInput> out;
+    for (const py::handle item : stages) {
+        const std::string at = "stages[" + std::to_string(out.size()) + "]";
+        if (!py::isinstance<py::sequence>(item) || py::isinstance<py::str>(item) || py::len(item) < 2 ||
+            py::len(item) > 3)
+            throw py::type_error(at + ": a tuple (ds, share) or (ds, share, name) is required");
+        const py::sequence t = py::reinterpret_borrow<py::sequence>(item);
+        DutyStageInput s;
+        s.data = dataSetArg(at + "[0]", t[0]);
+        s.share = toReal(at + " share", t[1], kFinite);
+        if (py::len(t) == 3) {
+            const py::object name = t[2];
+            if (!name.is_none()) {
+                if (!PyUnicode_Check(name.ptr()))
+                    throw py::type_error(at + " name: a str is required, not " +
+                                         std::string(py::str(name.get_type().attr("__name__"))));
+                s.name = name.cast<std::string>();
+            }
+        }
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
 bool sameData(const ProjectData& a, const ProjectData& b)
 {
     for (const Field& f : fields())
@@ -481,8 +532,8 @@ using namespace lix::python;
 
 PYBIND11_MODULE(lix, m)
 {
-    m.doc() = R"(Lix for Python: the data sets of a shaft on two bearings, their data files, the calculation
-and the screen report, with the numbers of Lix and LixCalc to the last digit.
+    m.doc() = R"(Lix for Python: the data sets of a shaft on two bearings, their data files, the calculation,
+the screen report and the design studies, with the numbers of Lix and LixCalc to the last digit.
 
     import lix
     ds = lix.read("examples/helical_bevel_tapered_O.lix")
@@ -490,6 +541,8 @@ and the screen report, with the numbers of Lix and LixCalc to the last digit.
     r = lix.calculate(ds)          # the object LixCalc --json prints
     print(r["conventional"]["LhS"], r["reactionCentres"]["LhT"])
     ds.save("variant.lix")         # atomically, in the current format
+    rows = lix.vary(ds, "span", [100.0, 120.0, 140.0])   # the rows of LixCalc --vary
+    best = lix.best_span(ds, 100, 260)                   # LixCalc --best span=100:260
 
 A DataSet holds every field of a data file under its own name (ds.span, ds.loadCount,
 ds.bearingName, ...). Indexed fields count their elements as the data set does: from 1
@@ -604,6 +657,83 @@ reason on an arithmetic fault. Releases the GIL while it calculates.)");
 pages separated by a line holding a form feed ("\f"). Raises lix.ArithmeticFault on an arithmetic fault.
 Releases the GIL while it works.)");
 
+    // ---- Design studies: the objects LixCalc --vary, --duty and --best print with --json.
+    m.def(
+        "_vary",
+        [](const ProjectData& d, const py::handle& name, const py::iterable& values) {
+            if (!PyUnicode_Check(name.ptr()))
+                throw py::type_error("name: a str is required, not " +
+                                     std::string(py::str(name.get_type().attr("__name__"))));
+            const std::string parameter = name.cast<std::string>();
+            std::vector<double> v;
+            for (const py::handle x : values)
+                v.push_back(toReal("values[" + std::to_string(v.size()) + "]", x, kFinite));
+            const ProjectData copy = d;
+            const std::string text = released([&] { return variantStudyJson(copy, parameter, v); });
+            return pythonFromJsonLines(text);
+        },
+        py::arg("ds"), py::arg("name"), py::arg("values"),
+        R"(A variant study, as LixCalc --vary NAME=... --json makes it: the data set is calculated once for
+each value of one parameter and each value gives one row, a dict with the keys of a line of LixCalc's
+JSON Lines (parameter, value, ok, error, totalAxialLoad, conventional and reactionCentres with FrS, FrT,
+FaS, FaT, LhS, LhT, and variable: tableState and the smallest admissible load of each table over the turn
+with its angle and direction, or None with fixed loads). The rows come in the order of values.
+
+name is span, speed, coaxialLoad, z1..z6 (abscissa of loading point i), alfa1..alfa6 (its angle) or
+Mt1..Mt6 (the torque of gear point i). Each value is used as it stands, as if set with ds.span = value;
+LixCalc's FROM:TO:STEP rounds each value to 15 significant digits as a data file stores it. A value whose
+calculation faults gives a row with ok False and error "arithmetic", and the study goes on. ds is not
+changed. Raises ValueError with LixCalc's message when the parameter does not apply to the data set (a
+point beyond loadCount, the torque of a generic load, the angle of a variable-load point, the speed of
+plain bearings, an unknown name) and when a value is not a finite number. Releases the GIL while it
+calculates.)");
+
+    m.def(
+        "_duty",
+        [](const py::iterable& stages) {
+            std::vector<DutyStageInput> s = dutyStages(stages);
+            py::dict r = pythonFromJson(released([&] { return dutyCycleJson(s); }));
+            // A duty cycle of Python objects has no file, its stages have a file only when named.
+            r["dutyCycle"] = py::none();
+            for (const py::handle stage : r["stages"])
+                if (py::str(stage["file"]).cast<std::string>().empty())
+                    stage["file"] = py::none();
+            return r;
+        },
+        py::arg("stages"),
+        R"(A duty cycle (load spectrum), as LixCalc --duty DUTY.csv --json computes it. stages is a sequence of
+(ds, share) or (ds, share, name): each stage's data set with its own loads and speed, its share of the
+operating time in percent, and a name for the result and for messages (LixCalc uses the stage's file).
+Returns the dict LixCalc prints: "stages", one dict per stage in order (file: the name or None, share,
+totalAxialLoad, conventional and reactionCentres with FrS, FrT, FaS, FaT, LhS, LhT), and "combined", the
+lives LhS and LhT of each method combined by the Palmgren-Miner rule 1/L = sum(q_i / L_i) (a stage of
+unlimited life contributes 0); "dutyCycle" is None.
+
+Raises ValueError with LixCalc's message naming the stage for shares that do not add up to 100 (within
+0.01), a share not above 0, stages whose bearings differ (arrangement, designations, types, C), a stage
+with variable loads or plain bearings; lix.ArithmeticFault naming the stage when a stage's calculation
+faults. Releases the GIL while it calculates.)");
+
+    m.def(
+        "_best_span",
+        [](const ProjectData& d, const py::handle& lo, const py::handle& hi) {
+            const double from = toReal("lo", lo, kFinite), to = toReal("hi", hi, kFinite);
+            const ProjectData copy = d;
+            py::dict r = pythonFromJson(released([&] { return bestSpanJson(copy, from, to); }));
+            r["file"] = py::none();
+            return r;
+        },
+        py::arg("ds"), py::arg("lo"), py::arg("hi"),
+        R"(The best bearing span, as LixCalc --best span=LO:HI --json finds it: for each method the span in
+[lo, hi] mm with the largest value of the smaller of the two lives (a scan, then every 0.1 mm around the
+best point; of equal lives the shortest span, and an end of the range when the best reaches it). Returns
+the dict LixCalc prints: from, to, evaluations, and for "conventional" and "reactionCentres" (None when the
+method does not apply) the span, LhS and LhT there, atEnd ("lower", "upper" or None) and "own", the span
+of ds with its lives (None when that calculation faults); "file" is None. ds is not changed.
+
+Raises ValueError unless 0 < lo < hi, for plain bearings and variable loads; lix.ArithmeticFault when the
+calculation faults at every span of the range. Releases the GIL while it calculates.)");
+
     py::exec(R"(
 def read(path):
     return _read(path)
@@ -614,13 +744,18 @@ def calculate(ds):
 def report(ds):
     return _report(ds)
 
-for _f in (read, calculate, report):
+def vary(ds, name, values):
+    return _vary(ds, name, values)
+
+def duty(stages):
+    return _duty(stages)
+
+def best_span(ds, lo, hi):
+    return _best_span(ds, lo, hi)
+
+for _f in (read, calculate, report, vary, duty, best_span):
     _f.__doc__ = globals()['_' + _f.__name__].__doc__.strip()
 del _f
 )",
              m.attr("__dict__"));
-
-    // Design studies: lix.vary(ds, name, values), lix.duty([(ds, share), ...]) and
-    // lix.best_span(ds, lo, hi) are bound here, through the bridge, once the study
-    // library of LixCalc exists; each returns its rows as a list of dicts.
 }

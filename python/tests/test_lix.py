@@ -326,5 +326,182 @@ def test_everything_public_has_a_docstring():
 
 
 # ---- design studies -----------------------------------------------------------------------------
-# lix.vary, lix.duty and lix.best_span: their table of cases (each row equal to lix.calculate of a
-# copy with the value set) comes here with the bindings.
+# lix.vary, lix.duty and lix.best_span give the objects LixCalc --vary, --duty and --best print with
+# --json: the same keys in the same order and the same numbers, bit for bit.
+
+WORM = os.path.join(EXAMPLES, "worm_angular_contact.lix")
+GENERIC = os.path.join(EXAMPLES, "generic_deep_groove.lix")
+PLAIN = os.path.join(EXAMPLES, "plain_bearings.lix")
+DUTY = os.path.join(EXAMPLES, "duty", "gearbox.csv")
+
+VARY_CASES = [  # file, NAME=FROM:TO:STEP
+    (HELICAL, "span=100:260:20"),
+    (HELICAL, "alfa2=0:180:45"),
+    (HELICAL, "Mt1=0:300:100"),
+    (WORM, "speed=0:2000:1000"),  # speed 0: a row marked with the fault, and the study goes on
+    (GENERIC, "coaxialLoad=-2000:2000:1000"),
+    (VARIABLE, "z2=0:99:33"),  # variable loads: the smallest admissible loads of the tables
+    (VARIABLE, "span=0.1:0.3:0.1"),  # values a data file stores to 15 digits (0.30000000000000004)
+]
+
+
+@pytest.mark.parametrize("path,spec", VARY_CASES)
+def test_vary_rows_equal_lixcalc_vary_json(path, spec):
+    run = lixcalc("--vary", spec, "--json", path)
+    assert run.returncode == 0, run.stderr
+    expected = [json.loads(line) for line in run.stdout.splitlines()]
+    name = spec.split("=")[0]
+    ds = lix.read(path)
+    before = ds.to_dict()
+    rows = lix.vary(ds, name, [row["value"] for row in expected])
+    assert len(rows) == len(expected)
+    for row, want in zip(rows, expected):
+        assert_same_json(row, want)
+    assert ds.to_dict() == before
+    # Each row is the calculation of the data set with the value set, as a single run.
+    for row in rows:
+        variant = ds.copy()
+        if name in ("span", "speed", "coaxialLoad"):
+            setattr(variant, name, row["value"])
+        else:
+            point, p = int(name[-1]), {"z": 1, "alfa": 2, "Mt": 3}[name[:-1]]
+            variant.loadParam[point + 6 * (p - 1)] = row["value"]
+        if not row["ok"]:
+            with pytest.raises(lix.ArithmeticFault):
+                lix.calculate(variant)
+            continue
+        single = lix.calculate(variant)
+        assert row["totalAxialLoad"] == single["totalAxialLoad"]
+        for method in ("conventional", "reactionCentres"):
+            if row[method] is None:
+                assert single[method] is None
+            else:
+                assert row[method] == {key: single[method][key] for key in row[method]}
+
+
+VARY_REFUSALS = [  # file, name, values, error, what the message says
+    (PLAIN, "z3", [0, 5], ValueError, "no point 3"),
+    (GENERIC, "Mt1", [0, 5], ValueError, "generic load"),
+    (VARIABLE, "alfa1", [0, 90], ValueError, "variable load"),
+    (PLAIN, "speed", [500], ValueError, "plain bearings"),
+    (HELICAL, "z7", [1], ValueError, "unknown parameter z7"),
+    (HELICAL, "span", [120, math.nan], ValueError, "values[1]"),
+    (HELICAL, "span", [math.inf], ValueError, "values[0]"),
+    (HELICAL, "span", ["120"], TypeError, "values[0]"),
+    (HELICAL, b"span", [120], TypeError, "name"),
+]
+
+
+@pytest.mark.parametrize("path,name,values,error,says", VARY_REFUSALS)
+def test_vary_refuses_what_lixcalc_refuses(path, name, values, error, says):
+    with pytest.raises(error, match=re.escape(says)):
+        lix.vary(lix.read(path), name, values)
+
+
+def test_vary_takes_any_iterable_and_no_values():
+    ds = lix.read(HELICAL)
+    assert lix.vary(ds, "span", iter([150.0])) == lix.vary(ds, "span", (150,))
+    assert lix.vary(ds, "span", []) == []
+
+
+def duty_stages(csv_path):
+    """The stages of a duty-cycle file as lix.duty takes them: (data set, share, file as written)."""
+    stages = []
+    folder = os.path.dirname(csv_path)
+    with open(csv_path) as f:
+        for line in f:
+            line = line.split("#")[0].strip()
+            if not line or line == "file,share":
+                continue
+            name, share = (cell.strip() for cell in line.split(","))
+            stages.append((lix.read(os.path.join(folder, name)), float(share), name))
+    return stages
+
+
+def test_duty_equals_lixcalc_duty_json_on_the_gearbox():
+    run = lixcalc("--duty", DUTY, "--json")
+    assert run.returncode == 0, run.stderr
+    expected = json.loads(run.stdout)
+    stages = duty_stages(DUTY)
+    result = lix.duty(stages)
+    assert result["dutyCycle"] is None
+    expected["dutyCycle"] = None
+    assert_same_json(result, expected)
+    # Without names the stages have no file; a list of lists does as well as tuples.
+    unnamed = lix.duty([[d, share] for d, share, _ in stages])
+    assert [s["file"] for s in unnamed["stages"]] == [None, None, None]
+    assert unnamed["combined"] == expected["combined"]
+
+
+def stages_with(change):
+    """The gearbox's stages, changed by change(stages) -> stages."""
+    return change(duty_stages(DUTY))
+
+
+def speed_zero(stages):
+    stages[2][0].speed = 0
+    return stages
+
+
+DUTY_REFUSALS = [  # what, the stages, error, what the message says
+    ("shares of 90 %", lambda s: [s[0], s[1]], ValueError, "add up to 90"),
+    ("a share of 0", lambda s: [s[0], (s[1][0], 0.0, s[1][2]), (s[2][0], 40.0, s[2][2])], ValueError,
+     "stage 2 (stage_light.lix): the share is not above 0"),
+    ("other bearings", lambda s: [s[0], (lix.read(WORM), 40.0, "worm.lix")], ValueError,
+     "stage 2 (worm.lix): the bearings differ from those of stage 1 (stage_nominal.lix)"),
+    ("variable loads", lambda s: [(lix.read(VARIABLE), 100.0)], ValueError, "stage 1: a data set with variable"),
+    ("plain bearings", lambda s: [(lix.read(PLAIN), 100.0)], ValueError, "plain bearings"),
+    ("no stage", lambda s: [], ValueError, "no load stage"),
+    ("a fault in stage 3", speed_zero, lix.ArithmeticFault, "stage 3 (stage_peak.lix): errore aritmetico"),
+    ("not a data set", lambda s: [(DUTY, 100.0)], TypeError, "stages[0][0]"),
+    ("no share", lambda s: [(s[0][0],)], TypeError, "stages[0]"),
+    ("a share that is no number", lambda s: [(s[0][0], "100")], TypeError, "stages[0] share"),
+    ("a name that is no text", lambda s: [(s[0][0], 100.0, 7)], TypeError, "stages[0] name"),
+]
+
+
+@pytest.mark.parametrize("what,change,error,says", DUTY_REFUSALS, ids=[r[0] for r in DUTY_REFUSALS])
+def test_duty_refusals_and_faults_name_the_stage(what, change, error, says):
+    with pytest.raises(error, match=re.escape(says)):
+        lix.duty(stages_with(change))
+
+
+BEST_CASES = [  # file, FROM, TO
+    (HELICAL, 100, 260),
+    (HELICAL, 100, 120),  # the best at the upper end
+    (WORM, 50, 400),
+    (GENERIC, 50, 400),
+]
+
+
+@pytest.mark.parametrize("path,lo,hi", BEST_CASES)
+def test_best_span_equals_lixcalc_best_json(path, lo, hi):
+    run = lixcalc("--best", "span=%g:%g" % (lo, hi), "--json", path)
+    assert run.returncode == 0, run.stderr
+    expected = json.loads(run.stdout)
+    expected["file"] = None
+    assert_same_json(lix.best_span(lix.read(path), lo, hi), expected)
+
+
+BEST_REFUSALS = [  # file, FROM, TO, what the message says
+    (PLAIN, 50, 400, "plain bearings"),
+    (VARIABLE, 50, 400, "variable loads"),
+    (HELICAL, 200, 100, "0 < FROM < TO"),
+    (HELICAL, 0, 100, "0 < FROM < TO"),
+    (HELICAL, 100, math.nan, "hi"),
+]
+
+
+@pytest.mark.parametrize("path,lo,hi,says", BEST_REFUSALS)
+def test_best_span_refusals(path, lo, hi, says):
+    with pytest.raises(ValueError, match=re.escape(says)):
+        lix.best_span(lix.read(path), lo, hi)
+
+
+def test_studies_in_a_thread_pool_give_the_results_of_a_loop():
+    sets = [lix.read(p) for p in (HELICAL, WORM, GENERIC)] * 4
+    spans = [100 + 2 * k for k in range(40)]
+    loop = [lix.vary(d, "span", spans) for d in sets]
+    with concurrent.futures.ThreadPoolExecutor(2) as pool:
+        assert list(pool.map(lambda d: lix.vary(d, "span", spans), sets)) == loop
+        assert list(pool.map(lambda d: lix.best_span(d, 50, 400), sets)) == [lix.best_span(d, 50, 400) for d in sets]
