@@ -5,7 +5,8 @@
 
 Reads a data file (by default the bevel-helical intermediate shaft of this folder), calculates it for
 spans from FROM to TO (by default 0.6 and 1.6 times its own span), draws the lives with a logarithmic
-axis with matplotlib, and prints the span that gives the largest smaller life for each method.
+axis with matplotlib, and prints the span that gives the largest smaller life for each method, as
+LixCalc --best span=FROM:TO finds it.
 Needs the module lix (built with Lix; PYTHONPATH=build/python/module when it is not installed).
 """
 import argparse
@@ -24,27 +25,11 @@ METHODS = (("conventional", "conventional", "-"), ("reactionCentres", "reaction 
 
 
 def lives_over_spans(ds, spans):
-    """For each span the lives {method: (LhS, LhT)}; a span whose calculation faults gives NaN."""
-    rows = []
-    for span in spans:
-        variant = ds.copy()
-        variant.span = span
-        try:
-            result = lix.calculate(variant)
-        except lix.ArithmeticFault:
-            result = {}
-        rows.append({key: (result[key]["LhS"], result[key]["LhT"]) if result.get(key) else (math.nan, math.nan)
-                     for key, _, _ in METHODS})
-    return rows
-
-
-def best_span(spans, rows, method):
-    """The span with the largest smaller life of the two bearings, and that life."""
-    candidates = [(min(r[method]), s) for s, r in zip(spans, rows) if not math.isnan(min(r[method]))]
-    if not candidates:
-        return None, None
-    life, span = max(candidates, key=lambda c: (c[0], -c[1]))
-    return span, life
+    """For each span the lives {method: (LhS, LhT)}, from one variant study (lix.vary, the rows of
+    LixCalc --vary); a span whose calculation faults, or a method that does not apply, gives NaN."""
+    return [{key: (row[key]["LhS"], row[key]["LhT"]) if row["ok"] and row[key] else (math.nan, math.nan)
+             for key, _, _ in METHODS}
+            for row in lix.vary(ds, "span", spans)]
 
 
 def main():
@@ -62,6 +47,13 @@ def main():
     hi = args.hi if args.hi is not None else 1.6 * ds.span
     spans = [lo + (hi - lo) * k / (args.steps - 1) for k in range(args.steps)]
     rows = lives_over_spans(ds, spans)
+    # The best span as LixCalc --best span=LO:HI finds it (a scan, then every 0.1 mm), not the best
+    # of the plotted points; None for a method that does not apply.
+    try:
+        best = lix.best_span(ds, lo, hi)
+    except (ValueError, lix.ArithmeticFault) as e:  # plain bearings, variable loads, no span calculates
+        print("no best span: %s" % e)
+        best = {}
 
     fig, ax = plt.subplots(figsize=(8, 5), dpi=100)
     for key, label, style in METHODS:
@@ -69,11 +61,11 @@ def main():
             continue  # plain bearings, or no reaction centres
         ax.plot(spans, [r[key][0] for r in rows], style, color="tab:blue", label="LhS, " + label)
         ax.plot(spans, [r[key][1] for r in rows], style, color="tab:red", label="LhT, " + label)
-        span, life = best_span(spans, rows, key)
-        if span is not None:
-            ax.plot([span], [life], "o" if style == "-" else "s", color="black", markersize=4,
-                    fillstyle="full" if style == "-" else "none",
-                    label="best span, %s: %.1f mm" % (label, span))
+        found = best.get(key)
+        if found and found["span"] is not None:
+            ax.plot([found["span"]], [min(found["LhS"], found["LhT"])], "o" if style == "-" else "s",
+                    color="black", markersize=4, fillstyle="full" if style == "-" else "none",
+                    label="best span, %s: %.1f mm" % (label, found["span"]))
     ax.axvline(ds.span, color="grey", linewidth=0.8)
     ax.annotate("file: %g mm" % ds.span, (ds.span, 0.02), xycoords=("data", "axes fraction"),
                 rotation=90, ha="right", fontsize=8, color="grey")
@@ -91,10 +83,11 @@ def main():
 
     print("%s: %d spans from %g to %g mm -> %s" % (os.path.basename(args.data_file), len(spans), lo, hi, args.png))
     for key, label, _ in METHODS:
-        span, life = best_span(spans, rows, key)
-        if span is not None:
-            edge = " (at an end of the range)" if span in (spans[0], spans[-1]) else ""
-            print("best span, %s: %.1f mm (smaller life %.0f h)%s" % (label, span, life, edge))
+        found = best.get(key)
+        if found and found["span"] is not None:
+            edge = " (at the %s end of the range)" % found["atEnd"] if found["atEnd"] else ""
+            print("best span, %s: %.1f mm (LhS %.0f h, LhT %.0f h)%s"
+                  % (label, found["span"], found["LhS"], found["LhT"], edge))
 
 
 if __name__ == "__main__":
