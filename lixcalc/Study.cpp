@@ -210,12 +210,19 @@ std::string parameterUnit(const std::string& name)
 
 std::vector<VariantRow> runVariantStudy(const ProjectData& d, const VarySpec& spec)
 {
-    if (const std::string why = varyRefusal(d, spec.name); !why.empty())
-        throw StudyError(3, "--vary " + spec.name + ": " + why);
+    return runVariantStudy(d, spec.name, varyValues(spec));
+}
+
+std::vector<VariantRow> runVariantStudy(const ProjectData& d, const std::string& name,
+                                        const std::vector<double>& values)
+{
+    if (const std::string why = varyRefusal(d, name); !why.empty())
+        throw StudyError(3, "--vary " + name + ": " + why);
     std::vector<VariantRow> rows;
+    rows.reserve(values.size());
     ProjectData v = d;
-    for (const double value : varyValues(spec)) {
-        setParameter(v, spec.name, value);
+    for (const double value : values) {
+        setParameter(v, name, value);
         rows.push_back(VariantRow{value, calculateCase(v)});
     }
     return rows;
@@ -232,15 +239,21 @@ bool parseBestSpec(const std::string& text, BestSpec& spec, std::string& why)
         why = "expected span=FROM:TO with two numbers";
         return false;
     }
-    if (!(spec.from > 0) || !(spec.to > spec.from)) {
-        why = "the range must have 0 < FROM < TO";
-        return false;
-    }
-    return true;
+    why = bestRangeRefusal(spec);
+    return why.empty();
+}
+
+std::string bestRangeRefusal(const BestSpec& spec)
+{
+    if (!(spec.from > 0) || !(spec.to > spec.from) || !std::isfinite(spec.to))
+        return "the range must have 0 < FROM < TO";
+    return "";
 }
 
 BestResult findBestSpan(const ProjectData& d, const BestSpec& spec)
 {
+    if (const std::string why = bestRangeRefusal(spec); !why.empty())
+        throw StudyError(3, "--best: " + why);
     if (d.arrangement == ArrangementPlain)
         throw StudyError(3, "--best: plain bearings have no lives");
     if (d.variableCount != 0)

@@ -93,6 +93,9 @@ struct VariantRow {
 
 // One row per value. Throws StudyError (3) when the parameter does not apply.
 std::vector<VariantRow> runVariantStudy(const ProjectData& d, const VarySpec& spec);
+// The same for the values given, each used as it stands (no rounding).
+std::vector<VariantRow> runVariantStudy(const ProjectData& d, const std::string& name,
+                                        const std::vector<double>& values);
 
 // ---- Duty cycle -------------------------------------------------------------
 
@@ -166,6 +169,10 @@ struct BestSpec {
 // Reads span=FROM:TO; false with why when the text has another form.
 bool parseBestSpec(const std::string& text, BestSpec& spec, std::string& why);
 
+// Why the range cannot be searched (not 0 < from < to, or not finite), or an
+// empty text.
+std::string bestRangeRefusal(const BestSpec& spec);
+
 struct BestOfMethod {
     bool present = false;   // false: the method does not apply to the data set
     bool found = false;     // false: every span of the range faults
@@ -185,8 +192,8 @@ struct BestResult {
 // The span in [from, to] with the largest smaller life min(LhS, LhT), for
 // each method: a scan of 400 intervals, then every 0.1 mm between the
 // neighbours of the best scan point; of equal lives the shortest span wins.
-// Throws StudyError (3) for plain bearings and variable loads, (1) when every
-// span faults.
+// Throws StudyError (3) for a range bestRangeRefusal refuses, plain bearings
+// and variable loads, (1) when every span faults.
 BestResult findBestSpan(const ProjectData& d, const BestSpec& spec);
 
 } // namespace lix::batch

@@ -15,11 +15,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// "stage 2 (peak.lix, line 4)"; a stage without a name or line is "stage 2".
 std::string stageName(const DutyStage& s, std::size_t k)
 {
-    std::string t = "stage " + std::to_string(k + 1) + " (" + s.name;
+    std::string t = "stage " + std::to_string(k + 1);
+    if (s.name.empty() && s.line <= 0)
+        return t;
+    t += " (" + s.name;
     if (s.line > 0)
-        t += ", line " + std::to_string(s.line);
+        t += (s.name.empty() ? "line " : ", line ") + std::to_string(s.line);
     return t + ")";
 }
 

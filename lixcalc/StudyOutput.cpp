@@ -240,6 +240,18 @@ std::string variantCsv(const VarySpec& spec, const std::vector<VariantRow>& rows
     return t;
 }
 
+VariantChart variantChart(const VarySpec& spec, const std::vector<VariantRow>& rows)
+{
+    VariantChart chart{spec.name, parameterUnit(spec.name), spec.from, spec.to, {}};
+    chart.points.reserve(rows.size());
+    for (const VariantRow& r : rows) {
+        const CaseResult& c = r.result;
+        chart.points.push_back(ChartPoint{r.value, c.ok, c.hasCentres, c.conventional.LhS, c.conventional.LhT,
+                                          c.centres.LhS, c.centres.LhT});
+    }
+    return chart;
+}
+
 // ---- Duty cycle ----
 
 std::string dutyText(const std::string& dutyFile, const DutyResult& r)

@@ -1,8 +1,10 @@
-// Text, JSON and CSV of the design studies and of the CSV output of a normal LixCalc run.
+// Text, JSON and CSV of the design studies and of the CSV output of a normal LixCalc run; what the
+// chart page of a variant study draws.
 #pragma once
 
 #include "ProjectData.h"
 #include "Study.h"
+#include "StudyChart.h"
 
 #include <string>
 #include <vector>
@@ -37,6 +39,8 @@ std::string variantJson(const VarySpec& spec, const std::vector<VariantRow>& row
 // With variable loads the columns tableState, Kr1min, angle1, direction1,
 // Kr2min, angle2, direction2 follow.
 std::string variantCsv(const VarySpec& spec, const std::vector<VariantRow>& rows, bool variable);
+// The lives of the rows as the chart page draws them, over the range of spec.
+VariantChart variantChart(const VarySpec& spec, const std::vector<VariantRow>& rows);
 
 // ---- Duty cycle -------------------------------------------------------------
 

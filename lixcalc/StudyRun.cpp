@@ -5,7 +5,6 @@
 #include "LixCalc.h"
 #include "PdfFile.h"
 #include "Study.h"
-#include "StudyChart.h"
 #include "StudyOutput.h"
 
 #include <filesystem>
@@ -47,7 +46,7 @@ int writeChart(const Options& o, const std::string& file, const ProjectData& d, 
     }
     PdfMaker maker;
     std::string pdf, why;
-    if (!maker.make({variantChartPage(d, spec, rows)}, fs::path(o.pdfTo).stem().string(), pdf, why)) {
+    if (!maker.make({variantChartPage(d, variantChart(spec, rows))}, fs::path(o.pdfTo).stem().string(), pdf, why)) {
         err << "LixCalc: " << o.pdfTo << ": cannot write the PDF file (" << why << ")\n";
         return kExitFile;
     }

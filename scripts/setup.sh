@@ -12,6 +12,7 @@ packages=(
   xvfb xauth xdotool imagemagick poppler-utils
   fonts-liberation fonts-dejavu-core
   lintian appstream shared-mime-info desktop-file-utils xdg-utils
+  python3-dev pybind11-dev python3-pytest python3-matplotlib
 )
 
 missing=()

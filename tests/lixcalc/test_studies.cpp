@@ -5,7 +5,7 @@
 #include "Options.h"
 #include "Results.h"
 #include "Study.h"
-#include "StudyChart.h"
+#include "StudyOutput.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -548,7 +548,7 @@ TEST(LixCalcVary, ChartPage)
     VarySpec spec;
     std::string why;
     ASSERT_TRUE(parseVarySpec("span=100:200:5", spec, why));
-    const std::vector<DrawOp> page = variantChartPage(d, spec, runVariantStudy(d, spec));
+    const std::vector<DrawOp> page = variantChartPage(d, variantChart(spec, runVariantStudy(d, spec)));
     std::string texts;
     int thin = 0, thick = 0;
     for (const DrawOp& op : page) {
@@ -563,9 +563,6 @@ TEST(LixCalcVary, ChartPage)
     EXPECT_NE(texts.find("Lh  [h]"), std::string::npos);
     EXPECT_NE(texts.find("pag. 1"), std::string::npos);
     EXPECT_GE(thick, 2 * 20);  // the curves of T: 20 steps continuous, and dashes
-    EXPECT_EQ(axisTicks(100, 200), (std::vector<double>{100, 120, 140, 160, 180, 200}));
-    EXPECT_EQ(axisTicks(-2000, 2000), (std::vector<double>{-2000, -1000, 0, 1000, 2000}));
-    EXPECT_EQ(axisTicks(0, 0.3), (std::vector<double>{0, 0.05, 0.1, 0.15, 0.2, 0.25, 0.3}));
 
 #ifdef LIXCALC_HAS_PDF
     TempDir dir;

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <optional>
 
-namespace lix::batch {
+namespace lix {
 
 namespace {
 
@@ -26,13 +26,12 @@ struct Series {
     bool bearingT;
 };
 
-std::optional<double> lifeOf(const VariantRow& r, const Series& s)
+std::optional<double> lifeOf(const ChartPoint& r, const Series& s)
 {
-    const CaseResult& c = r.result;
-    if (!c.ok || (s.centres && !c.hasCentres))
+    if (!r.ok || (s.centres && !r.hasCentres))
         return std::nullopt;
-    const MethodLoads& m = s.centres ? c.centres : c.conventional;
-    const double h = s.bearingT ? m.LhT : m.LhS;
+    const double h = s.centres ? (s.bearingT ? r.centresLhT : r.centresLhS)
+                               : (s.bearingT ? r.conventionalLhT : r.conventionalLhS);
     if (!(h > 0) || h >= kUnlimitedLife || !std::isfinite(h))
         return std::nullopt;
     return h;
@@ -83,9 +82,9 @@ std::vector<double> axisTicks(double lo, double hi)
     return ticks;
 }
 
-std::vector<DrawOp> variantChartPage(const ProjectData& d, const VarySpec& spec,
-                                     const std::vector<VariantRow>& rows)
+std::vector<DrawOp> variantChartPage(const ProjectData& d, const VariantChart& chart)
 {
+    const std::vector<ChartPoint>& rows = chart.points;
     Surface screen;
     Printer printer;
     TextPage tp(screen, printer, d);
@@ -98,7 +97,7 @@ std::vector<DrawOp> variantChartPage(const ProjectData& d, const VarySpec& spec,
     p.line(-3, rule, 157, rule);
     p.setScale(printedDiagramScale(1, false));
 
-    double lo = spec.from, hi = spec.to;
+    double lo = chart.from, hi = chart.to;
     if (lo > hi)
         std::swap(lo, hi);
     if (hi == lo) {
@@ -111,22 +110,22 @@ std::vector<DrawOp> variantChartPage(const ProjectData& d, const VarySpec& spec,
     const Series series[] = {{false, false}, {false, true}, {true, false}, {true, true}};
     double lmin = 0, lmax = 0;
     bool anyLife = false, anyCentres = false, anyUnlimited = false, anyFault = false;
-    for (const VariantRow& r : rows) {
-        anyFault = anyFault || !r.result.ok;
-        anyCentres = anyCentres || (r.result.ok && r.result.hasCentres);
+    for (const ChartPoint& r : rows) {
+        anyFault = anyFault || !r.ok;
+        anyCentres = anyCentres || (r.ok && r.hasCentres);
         for (const Series& s : series) {
             if (const auto h = lifeOf(r, s)) {
                 lmin = anyLife ? std::min(lmin, *h) : *h;
                 lmax = anyLife ? std::max(lmax, *h) : *h;
                 anyLife = true;
-            } else if (r.result.ok && (!s.centres || r.result.hasCentres)) {
+            } else if (r.ok && (!s.centres || r.hasCentres)) {
                 anyUnlimited = true;
             }
         }
     }
 
     // Captions above the box, as on the page of the load diagrams.
-    const std::string name = spec.name + " [" + parameterUnit(spec.name) + "]";
+    const std::string name = chart.parameter + " [" + chart.unit + "]";
     p.setFont("Arial", 11, false);
     p.printAt(-180, 475, "Studio di variante - Variant study: durate Lh, ore (lives Lh, hours) - " + name);
     p.setFont("Arial", 10, false);
@@ -178,7 +177,7 @@ std::vector<DrawOp> variantChartPage(const ProjectData& d, const VarySpec& spec,
         double phase = 0;
         bool joined = false;  // a point before this one to join
         double lastX = 0, lastY = 0;
-        for (const VariantRow& r : rows) {
+        for (const ChartPoint& r : rows) {
             const auto h = lifeOf(r, s);
             if (!h) {
                 joined = false;
@@ -203,4 +202,4 @@ std::vector<DrawOp> variantChartPage(const ProjectData& d, const VarySpec& spec,
     return printer.pages().front();
 }
 
-} // namespace lix::batch
+} // namespace lix
