@@ -1,6 +1,7 @@
 // Fixed screens of the main program (help page, error screen, start-up lines), the file-name check and the clearing of the data set.
 #include "FileNames.h"
 #include "LixState.h"
+#include "Menu.h"
 #include "Screens.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +26,7 @@ std::vector<DrawOp> texts(const Surface& s)
 
 class ScreensTest : public ::testing::Test {
 protected:
-    HeadlessShell shell;
-    LixState st{shell};
+    LixState st;
 };
 
 TEST_F(ScreensTest, HelpPageHasItsFourteenLinesAndTheClosingLine)
@@ -48,8 +48,9 @@ TEST_F(ScreensTest, HelpPageHasItsFourteenLinesAndTheClosingLine)
         "",
         "Click o Invio per cancellare.",
     };
+    sCommSi(st);
     sHelp(st);
-    EXPECT_EQ(shell.menuHidden, 1);
+    EXPECT_FALSE(st.c("Command2").visible);  // the menu is hidden
     const std::vector<DrawOp> t = texts(st.screen);
     ASSERT_EQ(t.size(), expected.size());
     const double column8 = t[0].x1;
