@@ -221,18 +221,17 @@ void LixWindow::mirror()
     }
     for (const auto& [name, w] : widgets_.all()) {
         const Control& c = state_.c(name);
-        QFont font;
-        const QFont* changedFont = nullptr;
-        if (c.hasFont) {
-            const auto it = mirroredFonts_.find(name);
-            if (it == mirroredFonts_.end() || !sameFont(it->second, c.font)) {
-                font = qtFont(c.font);
-                changedFont = &font;
-                mirroredFonts_[name] = c.font;
-            }
-        }
-        window::mirrorControl(*w, qs(c.caption), changedFont, c.enabled, c.visible);
+        // A control as it was mirrored last costs nothing more.
+        Control& last = mirrored_[name];
+        const bool fontChanged = c.hasFont && (!last.hasFont || !sameFont(last.font, c.font));
+        if (!fontChanged && last.caption == c.caption && last.enabled == c.enabled && last.visible == c.visible &&
+            mirroredOnce_)
+            continue;
+        const QFont font = fontChanged ? qtFont(c.font) : QFont();
+        window::mirrorControl(*w, qs(c.caption), fontChanged ? &font : nullptr, c.enabled, c.visible);
+        last = c;
     }
+    mirroredOnce_ = true;
     QWidget* focus = widgets_.widget(state_.focus);
     if (!focus || !state_.c(state_.focus).visible)
         focus = text(88);
@@ -246,8 +245,13 @@ void LixWindow::mirror()
 
 void LixWindow::run(const std::function<void()>& event)
 {
-    for (int n = 81; n <= 84; ++n)
-        state_.c("Text", n).caption = text(n)->text().toStdString();
+    // What was typed into the boxes is what they show.
+    for (int n = 81; n <= 84; ++n) {
+        const std::string name = "Text" + std::to_string(n);
+        const std::string typed = text(n)->text().toStdString();
+        state_.c(name).caption = typed;
+        mirrored_[name].caption = typed;
+    }
     event();
     mirror();
     if (state_.quit) {

@@ -80,9 +80,10 @@ private:
     std::unique_ptr<PagePrinter> pagePrinter_;
 
     window::ControlWidgets widgets_;
-    // The fonts last written into the widgets, so that a mirror builds no font
-    // that has not changed.
-    std::map<std::string, Font> mirroredFonts_;
+    // The controls as last written into the widgets: a mirror touches only
+    // the widgets whose control has changed.
+    std::map<std::string, Control> mirrored_;
+    bool mirroredOnce_ = false;
     bool hasMirroredWindowFont_ = false;
     Font mirroredWindowFont_;
     QTimer* titleTimer_ = nullptr;
