@@ -140,28 +140,16 @@ void EntryForm::mirror()
         QWidget* w = widget(name);
         if (!w)
             continue;
-        const QString caption = qs(ctl.caption);
         const bool keyCatcher = name == "Text88";
-        if (auto* l = qobject_cast<QLabel*>(w)) {
-            if (l->text() != caption)
-                l->setText(caption);
-        } else if (auto* t = qobject_cast<QLineEdit*>(w)) {
-            if (t->text() != caption)
-                t->setText(caption);
-        } else if (auto* b = qobject_cast<QPushButton*>(w)) {
-            if (b->text() != caption)
-                b->setText(caption);
+        if (auto* b = qobject_cast<QPushButton*>(w)) {
             const QString style = buttonStyle(ctl.back);
             if (b->styleSheet() != style)
                 b->setStyleSheet(style);
         }
-        if (!keyCatcher) {
-            const QFont font = qtFont(kFormFont, ctl.fontSize, true);
-            if (w->font() != font)
-                w->setFont(font);
-        }
-        w->setEnabled(ctl.enabled);
-        w->setVisible(keyCatcher || ctl.visible);
+        // The key catcher keeps its own font and is always there to take the focus.
+        const QFont font = qtFont(kFormFont, ctl.fontSize, true);
+        window::mirrorControl(*w, qs(ctl.caption), keyCatcher ? nullptr : &font, ctl.enabled,
+                              keyCatcher || ctl.visible);
     }
     QWidget* focus = widget(form_.focus);
     if (!focus || !form_.c(form_.focus).visible || !form_.c(form_.focus).enabled)

@@ -3,6 +3,8 @@
 
 #include "DataFile.h"
 #include "Engine.h"
+#include "Menu.h"
+#include "OutputCommands.h"
 #include "Screens.h"
 
 #include <stdexcept>
@@ -21,7 +23,7 @@ void waitForChild(LixState& s)
 {
     s.pendingStep = kInputWaiting;
     s.childStarted = true;
-    s.shell.showLabel1(msg::kBattereInvio);
+    showLabel1(s, msg::kBattereInvio);
     printMessageAt(s, 50, msg::kChildStillOpen);
 }
 
@@ -58,7 +60,7 @@ void inputCommand(LixState& s)
         sAllDel(s);  // code 73: the exchange file is not deleted
         s.openFile.clear();  // a new data set, of no file yet
         s.pendingStep = kInputWaiting;
-        s.shell.showLabel1(msg::kBattereInvio);
+        showLabel1(s, msg::kBattereInvio);
         writeExchangeFile(s);
         startChild(s, kLixDatiProgram);
         return;
@@ -93,9 +95,9 @@ void inputChoice(LixState& s, int key)
     }
     writeExchangeFile(s);
     // The output commands wait for the return with either child.
-    s.shell.disableOutputCommands();
+    disableOutputCommands(s);
     startChild(s, key == '2' ? kLixDatiProgram : kLixModProgram);
-    s.shell.showLabel1(msg::kBattereInvio);
+    showLabel1(s, msg::kBattereInvio);
 }
 
 void inputReturn(LixState& s)
@@ -104,7 +106,7 @@ void inputReturn(LixState& s)
         // The choice is shown and nothing was handed over: leave the cycle.
         s.commandCode = kNoCommand;
         s.pendingStep = kNothingPending;
-        s.shell.sCommSi();
+        sCommSi(s);
         return;
     }
     if (childRunning(s))
@@ -123,7 +125,7 @@ bool takeReturn(LixState& s)
         d.variableIndex2 = 0;
         sAllDel(s);  // code 73: the exchange file stays for reading
     };
-    s.shell.sLabNo();
+    sLabNo(s);
     reset();
     const ReadResult r = readDataFile(kExchangeFileName, ReadMode::MainExchangeFile, d);
     // Cleared while the input code still stands: an exchange file that could
@@ -134,13 +136,13 @@ bool takeReturn(LixState& s)
     s.commandCode = kNoCommand;
     s.pendingStep = kNothingPending;
     if (!r) {
-        s.shell.setOptionCaption(false);
-        s.shell.sCommSi();
+        setOptionCaption(s, false);
+        sCommSi(s);
         // Said rather than left to an empty menu: what was entered did not come back.
         printMessageAt(s, 50, msg::kBadFileName);
         return false;
     }
-    s.shell.setOptionCaption(r.noVariableBlock == 0);
+    setOptionCaption(s, r.noVariableBlock == 0);
     if (r.noVariableBlock == 0)
         s.tablesIncomplete = tablesIncomplete(d) ? 1 : 0;
     deleteExchangeFile();
@@ -149,16 +151,16 @@ bool takeReturn(LixState& s)
         // calculation fails: only the results are dropped.
         const ProjectData readBack = d;
         try {
-            calculate(d, s.results);
+            calculateData(s);
         } catch (const std::exception& e) {
             d = readBack;
             s.results = CalcResults{};
-            s.shell.sLabNo();
+            sLabNo(s);
             sErrorScreen(s, failureReason(e, d));
             return false;
         }
     }
-    s.shell.sCommSi();
+    sCommSi(s);
     return d.dataComplete != 0;
 }
 

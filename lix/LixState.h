@@ -8,30 +8,30 @@
 #include "Surface.h"
 #include "TextPage.h"
 
+#include <map>
 #include <string>
+#include <vector>
 
 namespace lix {
 
-// What the commands need from the window: the menu and the prompts. The window
-// implements it with real controls; tests and the batch command record calls.
-class Shell {
+// One control of the main window by its form name ("Command4", "Label84",
+// "Text81"): for a button or a label its caption, for a text box its text.
+struct Control {
+    std::string caption;
+    bool visible = false;
+    bool enabled = true;
+    bool hasFont = false;  // false: the font of the window
+    Font font;
+};
+
+// Where finished printed pages go. The window prints them (a PDF, and the
+// default printer when there is one); tests keep them.
+class PagePrinter {
 public:
-    virtual ~Shell() = default;
-    virtual void sCommSi() = 0;  // show the menu
-    virtual void sCommNo() = 0;  // hide the menu, clear the surface
-    virtual void sLabNo() = 0;   // hide and empty the prompts
-    // Caption of Label84; while it is not empty the next key of the report opens
-    // the required-life prompt.
-    virtual std::string label84Caption() const = 0;
-    virtual void setLabel84Caption(const std::string& caption) = 0;
-    // Empties Text84, shows Label84 and Text84 and gives Text84 the focus.
-    virtual void showRequiredLifePrompt() = 0;
-    // Input cycle: Label1 shown with this caption; Command3, Command4, Command5
-    // and Command9 disabled until the menu is shown again; the caption of
-    // Command1 for the fixed/variable option read from the exchange file.
-    virtual void showLabel1(const std::string& caption) = 0;
-    virtual void disableOutputCommands() = 0;
-    virtual void setOptionCaption(bool variableLoads) = 0;
+    virtual ~PagePrinter() = default;
+    // Prints the pages under this label and returns the one line that tells
+    // the user where they went. Throws std::runtime_error on failure.
+    virtual std::string print(const std::vector<std::vector<DrawOp>>& pages, const std::string& label) = 0;
 };
 
 // Starts the child programs LixDati and LixMod beside the running program, in
@@ -43,28 +43,6 @@ public:
     virtual bool start(const std::string& program) = 0;
     // The program started last is still running.
     virtual bool running() = 0;
-};
-
-// A shell without controls: remembers the Label84 caption and counts the calls.
-class HeadlessShell : public Shell {
-public:
-    void sCommSi() override { ++menuShown; }
-    void sCommNo() override { ++menuHidden; }
-    void sLabNo() override { label84.clear(); promptVisible = false; label1.clear(); }
-    std::string label84Caption() const override { return label84; }
-    void setLabel84Caption(const std::string& c) override { label84 = c; }
-    void showRequiredLifePrompt() override { promptVisible = true; }
-    void showLabel1(const std::string& c) override { label1 = c; }
-    void disableOutputCommands() override { outputsDisabled = true; }
-    void setOptionCaption(bool variable) override { optionVariable = variable; }
-
-    std::string label84;
-    bool promptVisible = false;
-    std::string label1;
-    bool outputsDisabled = false;
-    bool optionVariable = false;
-    int menuShown = 0;
-    int menuHidden = 0;
 };
 
 // Codes of the commands: the character code of each command's letter. The
@@ -94,12 +72,13 @@ enum PendingStep : int {
 constexpr int kKeyEnter = 13;
 constexpr int kKeyEsc = 27;
 
+// The program state and the dialogue of the main window: the window creates a
+// widget per control and mirrors this state after every event.
 struct LixState {
-    explicit LixState(Shell& sh) : shell(sh) {}
+    LixState();
     LixState(const LixState&) = delete;
     LixState& operator=(const LixState&) = delete;
 
-    Shell& shell;
     ProjectData data;
     CalcResults results;
     Surface screen;
@@ -118,6 +97,25 @@ struct LixState {
     // whether this cycle has started one ("Battere Invio" shown).
     ChildLauncher* children = nullptr;
     bool childStarted = false;
+
+    // Printing: where the finished pages go (set by the window; none: dropped).
+    PagePrinter* pagePrinter = nullptr;
+    // General calculations made so far (calculateData): a command computes once.
+    int calculations = 0;
+
+    // The window: its controls by name (Command1..15 but 12, Label1, Label81..84,
+    // Text81..84, Text88), the control with the focus, the window font.
+    std::map<std::string, Control> controls;
+    std::string focus = "Text88";
+    bool hasWindowFont = false;
+    Font windowFont;
+    bool titleShowing = false;  // the title panel of the start-up is shown
+    bool quit = false;          // the program ends (set by Esc and Command10)
+
+    // A control by name; throws std::out_of_range for a name the window does not have.
+    Control& c(const std::string& name);
+    const Control& c(const std::string& name) const;
+    Control& c(const std::string& prefix, int n) { return c(prefix + std::to_string(n)); }
 };
 
 // Title of the main window: "Lix", then the name of the open data file.

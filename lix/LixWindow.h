@@ -1,15 +1,15 @@
-// The main window of Lix: drawing surface, menu buttons, prompts, key catcher and the command dispatcher.
+// The main window of Lix: widgets for the controls of its dialogue, mirrored after every event.
 #pragma once
 
-#include "Commands.h"
 #include "LixState.h"
+#include "WindowParts.h"
 
 #include <QFont>
 #include <QRect>
 #include <QWidget>
 
-#include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -34,44 +34,30 @@ struct LixWindowOptions {
     std::string startFile;    // a data file opened at start, as if chosen with "A"
 };
 
-class LixWindow : public QWidget, public Shell {
+class LixWindow : public QWidget {
 public:
     using Options = LixWindowOptions;
 
-    explicit LixWindow(Commands commands = standardCommands(), Options options = Options(),
-                       QWidget* parent = nullptr);
+    explicit LixWindow(Options options = Options(), QWidget* parent = nullptr);
     ~LixWindow() override;
 
+    // The program state with the dialogue; after changing it directly, call mirror().
     LixState& state() { return state_; }
-    Commands& commands() { return commands_; }
     // Called instead of closing the window when the program ends (tests).
     void setExitHandler(std::function<void()> onExit) { onExit_ = std::move(onExit); }
     // How the input cycle starts LixDati and LixMod (tests give a fake).
     void setChildLauncher(std::unique_ptr<ChildLauncher> launcher);
+    // Where printed pages go (tests give a fake); by default a PDF and the default printer.
+    void setPagePrinter(std::unique_ptr<PagePrinter> printer);
 
     // Controls by their form number: buttons 1..15, labels 1 and 81..84, text boxes 81..84 and 88.
     QPushButton* command(int n) const;
     QLabel* label(int n) const;
     QLineEdit* text(int n) const;
-    bool titleShowing() const { return titleShowing_; }
+    bool titleShowing() const { return state_.titleShowing; }
 
-    // Shell
-    void sCommSi() override;
-    void sCommNo() override;
-    void sLabNo() override;
-    std::string label84Caption() const override;
-    void setLabel84Caption(const std::string& caption) override;
-    void showRequiredLifePrompt() override;
-    void showLabel1(const std::string& caption) override;
-    void disableOutputCommands() override;
-    void setOptionCaption(bool variableLoads) override;
-
-    // Command dispatcher: runs the command whose code is in commandCode.
-    void sProc();
-    // The key rules of Text88 for one typed character code (27 Esc, 13 Enter).
-    void keyText88(int code);
-    // Clicks on the menu buttons 1..10.
-    void clickCommand(int n);
+    // Writes the controls, the focus and the title of the dialogue into the widgets.
+    void mirror();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -84,40 +70,24 @@ private:
     void createControls();
     void layoutControls();
     void startUp();
-    void endTitle();
-    void applyFonts();
-    // Runs f; any failure restores the data set and shows the error screen.
-    void guarded(const std::function<void()>& f);
-    void errorScreen(const std::string& reason);
-    void requiredLifePrompt();
-    void finishPrinting();
-    void endProgram();
-
-    // File dialogues.
-    void sApri();
-    void sSalva();
-    void readChosenFile();
-    void writeChosenFile();
-    void text81Enter();
-    void text82Enter();
-    void text83Enter();
-    void text84Enter();
+    // Runs one event of the dialogue on the texts typed so far, then mirrors it.
+    void run(const std::function<void()>& event);
 
     LixState state_;
-    Commands commands_;
     Options options_;
     std::function<void()> onExit_;
     std::unique_ptr<ChildLauncher> children_;
+    std::unique_ptr<PagePrinter> pagePrinter_;
 
-    std::array<QPushButton*, 16> commandButtons_{};  // 1..15 (12 unused)
-    QLabel* label1_ = nullptr;
-    std::array<QLabel*, 4> promptLabels_{};     // 81..84
-    std::array<QLineEdit*, 4> promptTexts_{};   // 81..84
-    QLineEdit* text88_ = nullptr;
+    window::ControlWidgets widgets_;
+    // The controls as last written into the widgets: a mirror touches only
+    // the widgets whose control has changed.
+    std::map<std::string, Control> mirrored_;
+    bool mirroredOnce_ = false;
+    bool hasMirroredWindowFont_ = false;
+    Font mirroredWindowFont_;
     QTimer* titleTimer_ = nullptr;
     bool started_ = false;
-    bool titleShowing_ = false;
-    int guardDepth_ = 0;
 };
 
 } // namespace lix

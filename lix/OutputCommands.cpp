@@ -2,6 +2,7 @@
 #include "OutputCommands.h"
 
 #include "Engine.h"
+#include "Menu.h"
 #include "Numbers.h"
 
 namespace lix {
@@ -18,6 +19,7 @@ void endReport(LixState& s)
 
 void calculateData(LixState& s)
 {
+    ++s.calculations;
     calculate(s.data, s.results);
 }
 
@@ -38,18 +40,18 @@ void sVidT(LixState& s)
     }
     s.reportPage = shown.next;
     if (shown.offerLifeChange)
-        s.shell.setLabel84Caption(kLifeChangeCaption);
+        s.c("Label84").caption = kLifeChangeCaption;
 }
 
 void sStT(LixState& s)
 {
-    s.shell.sCommSi();
+    sCommSi(s);
     printReport(s.data, s.results, s.page);
 }
 
 void sSchVid(LixState& s)
 {
-    s.shell.sCommNo();
+    sCommNo(s);
     showSchema(s.data, s.page);
     s.reportPage = 1;
 }
@@ -80,7 +82,7 @@ void sDiagrVid(LixState& s)
 void sDiagrSt(LixState& s)
 {
     printDiagrams(s.data, s.page);
-    s.shell.sCommSi();
+    sCommSi(s);
 }
 
 bool sDiagrChoiceScreen(LixState& s)
@@ -97,8 +99,8 @@ bool sDiagrChoiceScreen(LixState& s)
 void showRequiredLifePrompt(LixState& s)
 {
     s.screen.clear();
-    s.shell.setLabel84Caption(kLifeTooHighCaption);
-    s.shell.showRequiredLifePrompt();
+    s.c("Label84").caption = kLifeTooHighCaption;
+    openRequiredLifePrompt(s);
 }
 
 void requiredLifeEnter(LixState& s, const std::string& text)
@@ -117,7 +119,7 @@ void requiredLifeEnter(LixState& s, const std::string& text)
         throw;
     }
     endReport(s);
-    s.shell.sCommSi();
+    sCommSi(s);
 }
 
 } // namespace lix

@@ -12,7 +12,7 @@ namespace lix {
 
 // The calculation a command makes before its output: the general calculation
 // and the moments at every section (calculate), on s.data and s.results.
-// Throws ArithmeticFault, changing nothing.
+// Counts the calculation in s.calculations. Throws ArithmeticFault, changing nothing.
 void calculateData(LixState& s);
 
 // Command "V": draws the next screen of the screen report and sets reportPage

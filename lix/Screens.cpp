@@ -2,6 +2,7 @@
 #include "Screens.h"
 
 #include "DataFile.h"
+#include "Menu.h"
 
 namespace lix {
 
@@ -102,7 +103,7 @@ void sHelp(LixState& st)
         "Per informazioni d'uso dettagliate si chiami il file HelpLix.",
         "",
     };
-    st.shell.sCommNo();
+    sCommNo(st);
     TextPage& tp = st.page;
     tp.sScalV();
     Surface& s = tp.screen();

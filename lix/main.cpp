@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     if (args.size() > 1)
         options.startFile = QFile::encodeName(args.at(1)).toStdString();
-    lix::LixWindow window(lix::standardCommands(), options);
+    lix::LixWindow window(options);
     // Without a window manager showMaximized() does nothing: take the screen's
     // working area first.
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -78,8 +78,7 @@ int main(int argc, char** argv)
         {"six", 180, {{-40, 0}, {20, 60}, {70, 120}, {120, 180}, {170, 240}, {230, 330}}, 0},
     };
     for (const auto& set : sets) {
-        HeadlessShell shell;
-        LixState st(shell);
+        LixState st;
         setPoints(st.data, set.span, set.pts);
         st.data.sigla = std::string("Schema di prova: ") + set.name;
         if (set.variable)
@@ -101,8 +100,7 @@ int main(int argc, char** argv)
     }
 
     for (int count : {1, 2}) {
-        HeadlessShell shell;
-        LixState st(shell);
+        LixState st;
         setPoints(st.data, 300, {{0, 120}, {60, 10}, {150, 300}, {220, 120}});
         variableTables(st.data, count);
         sDiagrVid(st);

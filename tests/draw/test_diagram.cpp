@@ -111,8 +111,7 @@ TEST(Diagram, GridLabelsAndCurvesOnScreen)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lo);
-        HeadlessShell shell;
-        LixState st(shell);
+        LixState st;
         st.page.st.screenWidthPx = 1280;
         setTables(st.data, c.lo, c.hi);
         st.commandCode = 68;
@@ -152,8 +151,7 @@ TEST(Diagram, GridLabelsAndCurvesOnScreen)
 
 TEST(Diagram, TableWithoutLogarithmIsRefused)
 {
-    HeadlessShell shell;
-    LixState st(shell);
+    LixState st;
     setTables(st.data, 500, 3000);
     st.data.varLoad1[50] = 0;
     EXPECT_THROW(sDiagrVid(st), std::runtime_error);
@@ -185,8 +183,7 @@ TEST(Diagram, Captions)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.printer) + " " + std::to_string(c.directionState) + " " +
                      std::to_string(c.baseRotation));
-        HeadlessShell shell;
-        LixState st(shell);
+        LixState st;
         setTables(st.data, 500, 3000);
         st.data.directionState = static_cast<Integer>(c.directionState);
         st.data.baseRotation = static_cast<Integer>(c.baseRotation);
@@ -208,8 +205,7 @@ TEST(Diagram, Captions)
 
 TEST(Diagram, ScreenShowsTheSecondDiagramOnTheNextKey)
 {
-    HeadlessShell shell;
-    LixState st(shell);
+    LixState st;
     setTables(st.data, 500, 3000, 2);
     st.commandCode = 68;
     sDiagrVid(st);
@@ -236,12 +232,11 @@ TEST(Diagram, PrintedPageHoldsOneOrTwoDiagrams)
     const UserScale lower{-360, 1150, 720, -1300};
     for (int count : {1, 2}) {
         SCOPED_TRACE(count);
-        HeadlessShell shell;
-        LixState st(shell);
+        LixState st;
         setTables(st.data, 500, 3000, count);
         st.page.st.pageNumber = 0;
         sDiagrSt(st);
-        EXPECT_EQ(shell.menuShown, 1);
+        EXPECT_TRUE(st.c("Command2").visible);  // the menu comes back
         EXPECT_FALSE(st.printer.hasOpenPage());
         ASSERT_EQ(st.printer.pages().size(), 1u);
         const auto& ops = st.printer.pages()[0];
@@ -297,8 +292,7 @@ TEST(Diagram, ChoiceScreenAfterTheCalculation)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        HeadlessShell shell;
-        LixState st(shell);
+        LixState st;
         ProjectData& d = st.data;
         d.arrangement = ArrangementBothFree;
         d.speed = 1000;

@@ -1,6 +1,7 @@
 // Shaft schema: side-view positions, cross-section order and arcs, screen and printed page.
 #include "DrawFixtures.h"
 #include "Numbers.h"
+#include "Menu.h"
 #include "OutputCommands.h"
 
 #include <gtest/gtest.h>
@@ -260,14 +261,14 @@ TEST(Schema, ScreenCommand)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.widthPx);
-        HeadlessShell shell;
-        LixState st(shell);
+        LixState st;
         st.page.st.screenWidthPx = c.widthPx;
         st.page.st.baseFontSize = 12;
         st.page.st.outputDevice = 2;
         setPoints(st.data, 100, {{20, 30}});
+        sCommSi(st);
         sSchVid(st);
-        EXPECT_EQ(shell.menuHidden, 1);
+        EXPECT_FALSE(st.c("Command2").visible);  // the menu is hidden
         EXPECT_EQ(st.reportPage, 1);
         EXPECT_EQ(st.page.st.outputDevice, 1);
         const auto& ops = st.screen.ops();
@@ -288,8 +289,7 @@ TEST(Schema, ScreenCommand)
 
 TEST(Schema, PrintedSchemaSharesPageOneWithTheReportHeader)
 {
-    HeadlessShell shell;
-    LixState st(shell);
+    LixState st;
     setPoints(st.data, 100, {{20, 30}, {80, 120}});
     st.data.sigla = "Albero di prova";
     // A page left open by an earlier interrupted print is emptied.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "LixWindow.h"
+#include "Menu.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,14 +36,13 @@ protected:
     }
 
     // Opens the window and waits until the title panel has gone.
-    void start(Commands c = standardCommands(), int widthPx = 1280, int titleMs = 0,
-               const std::string& startFile = {})
+    void start(int widthPx = 1280, int titleMs = 0, const std::string& startFile = {})
     {
         LixWindow::Options o;
         o.titleDelayMs = titleMs;
         o.screenWidthPx = widthPx;
         o.startFile = startFile;
-        w = std::make_unique<LixWindow>(std::move(c), o);
+        w = std::make_unique<LixWindow>(o);
         w->setExitHandler([this] { ++exits; });
         w->resize(1280, 1024);
         w->show();

@@ -220,7 +220,7 @@ TEST_F(FileDialogues, PromptCaptionsReadWholeAtEveryScreenWidth)
     struct Screen { int w, h; };
     for (const Screen sc : {Screen{1000, 750}, Screen{1280, 1024}, Screen{1920, 1080}}) {
         SCOPED_TRACE(sc.w);
-        start(standardCommands(), sc.w);
+        start(sc.w);
         w->resize(sc.w, sc.h);
         QCoreApplication::processEvents();
         open("albero.dat");
@@ -228,8 +228,9 @@ TEST_F(FileDialogues, PromptCaptionsReadWholeAtEveryScreenWidth)
         enter(82);
         type(83, "albero.data");
         enter(83);
-        w->setLabel84Caption(
-            "   Durata richiesta eccessiva per i cuscinetti nell'arco di 360°.  Input valore minore o a vuoto per rinuncia.");
+        st().c("Label84").caption =
+            "   Durata richiesta eccessiva per i cuscinetti nell'arco di 360°.  Input valore minore o a vuoto per rinuncia.";
+        w->mirror();
         for (int n : {83, 84}) {
             const QLabel* l = w->label(n);
             const QRect room = promptCaptionRoom(*l, w->text(n));
@@ -341,7 +342,7 @@ TEST_F(StartFile, AFileNamedAtStartIsOpenedAsWithA)
     };
     const std::string examples = LIX_EXAMPLES_DIR;
     for (const Case& c : {Case{examples + "/plain_bearings.lix", true}, Case{"manca.lix", false}}) {
-        start(standardCommands(), 1280, 0, c.file);
+        start(1280, 0, c.file);
         ProjectData expected;
         const bool read = readDataFile(c.file, ReadMode::MainDataFile, expected).ok;
         ASSERT_EQ(read, c.ok) << c.file;

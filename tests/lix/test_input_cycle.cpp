@@ -76,7 +76,8 @@ protected:
     void loadComplete(const char* name = "helical_bevel_tapered_O.lix")
     {
         st().data = example(name);
-        w->sCommSi();
+        sCommSi(st());
+        w->mirror();
     }
     // What the child leaves behind when it ends: its exchange file.
     void childWrites(const ProjectData& d)

@@ -2,6 +2,7 @@
 #include "FileNames.h"
 #include "GoldenFile.h"
 #include "LixState.h"
+#include "Menu.h"
 #include "Screens.h"
 
 #include <gtest/gtest.h>
@@ -26,14 +27,14 @@ std::vector<DrawOp> texts(const Surface& s)
 
 class ScreensTest : public ::testing::Test {
 protected:
-    HeadlessShell shell;
-    LixState st{shell};
+    LixState st;
 };
 
 TEST_F(ScreensTest, HelpPageHasItsFourteenLinesAndTheClosingLine)
 {
+    sCommSi(st);
     sHelp(st);
-    EXPECT_EQ(shell.menuHidden, 1);
+    EXPECT_FALSE(st.c("Command2").visible);  // the menu is hidden
     const std::vector<DrawOp> t = texts(st.screen);
     // The words of the page live in its golden file, one text per line.
     std::string page;

@@ -2,7 +2,7 @@
 #include "WindowFixture.h"
 
 #include "DataFile.h"
-#include "OutputCommands.h"
+#include "Menu.h"
 #include "Results.h"
 #include "Screens.h"
 
@@ -15,24 +15,6 @@
 namespace lix {
 namespace {
 
-// Commands that only note that they ran.
-Commands recording(std::vector<std::string>& log)
-{
-    Commands c;
-    c.calculate = [&log](LixState&) { log.push_back("calc"); };
-    c.schemaScreen = [&log](LixState&) { log.push_back("schema"); };
-    c.reportNextPage = [&log](LixState&) { log.push_back("report"); };
-    c.printSchema = [&log](LixState&) { log.push_back("print"); };
-    c.diagramsScreen = [&log](LixState&) { log.push_back("diagrams"); };
-    c.secondDiagram = [&log](LixState&) { log.push_back("second"); };
-    c.diagramsPrint = [&log](LixState&) { log.push_back("diagrams-print"); };
-    c.inputCycle = [&log](LixState&) { log.push_back("input"); };
-    c.inputChoice = [&log](LixState&, int k) { log.push_back(std::string("choice ") + char(k)); };
-    c.inputReturn = [&log](LixState&) { log.push_back("return"); };
-    c.requiredLifeEntered = [&log](LixState&, const std::string& t) { log.push_back("life " + t); };
-    return c;
-}
-
 using Window = WindowFixture;
 
 TEST_F(Window, StartsWithTheTitlePanelThenShowsTheMenuAndTheTwoLines)
@@ -40,7 +22,7 @@ TEST_F(Window, StartsWithTheTitlePanelThenShowsTheMenuAndTheTwoLines)
     LixWindow::Options o;
     o.titleDelayMs = 150;
     o.screenWidthPx = 1280;
-    w = std::make_unique<LixWindow>(standardCommands(), o);
+    w = std::make_unique<LixWindow>(o);
     w->resize(1280, 1024);
     w->show();
     ASSERT_TRUE(w->titleShowing());
@@ -110,7 +92,7 @@ TEST_F(Window, FontsFollowTheScreenWidth)
     const std::vector<Case> cases = {
         {1000, 8, 9.6, true, 7.8}, {1001, 10, 12, true, 10}, {1270, 10, 12, true, 10}, {1271, 12, 14, true, 12}};
     for (const Case& c : cases) {
-        start(standardCommands(), c.width);
+        start(c.width);
         EXPECT_EQ(st().page.st.baseFontSize, c.base) << c.width;
         EXPECT_EQ(st().page.st.screenWidthPx, c.width);
         EXPECT_DOUBLE_EQ(w->command(4)->font().pointSizeF(), c.buttonSize) << c.width;
@@ -151,7 +133,8 @@ TEST_F(Window, MenuEnablingRules)
         st().tablesIncomplete = s.tablesIncomplete;
         st().data.tableState = Integer(s.tableState);
         st().data.angleStep = Integer(s.angleStep);
-        w->sCommSi();
+        sCommSi(st());
+        w->mirror();
         for (int n : {3, 4, 5, 9})
             EXPECT_EQ(w->command(n)->isEnabled(), s.outputsEnabled) << "step " << i << " button " << n;
         EXPECT_EQ(w->command(6)->isVisible(), s.c6Visible) << "step " << i;
@@ -217,7 +200,7 @@ TEST_F(Window, EscEndsTheProgramAlsoDuringTheTitle)
 {
     LixWindow::Options o;
     o.titleDelayMs = 60000;
-    w = std::make_unique<LixWindow>(standardCommands(), o);
+    w = std::make_unique<LixWindow>(o);
     w->setExitHandler([this] { ++exits; });
     w->show();
     ASSERT_TRUE(w->titleShowing());
@@ -228,8 +211,9 @@ TEST_F(Window, EscEndsTheProgramAlsoDuringTheTitle)
 TEST_F(Window, EscInTheRequiredLifePromptEndsTheProgram)
 {
     start();
-    w->setLabel84Caption(msg::kRequiredLifeTooHigh);
-    w->showRequiredLifePrompt();
+    st().c("Label84").caption = msg::kRequiredLifeTooHigh;
+    openRequiredLifePrompt(st());
+    w->mirror();
     QTest::keyClicks(w->text(84), "5000");
     QTest::keyClick(w->text(84), Qt::Key_Escape);
     EXPECT_EQ(exits, 1);
@@ -237,30 +221,31 @@ TEST_F(Window, EscInTheRequiredLifePromptEndsTheProgram)
 
 TEST_F(Window, ReportKeysAndTheRequiredLifePrompt)
 {
-    std::vector<std::string> log;
-    start(recording(log));
-    st().pendingStep = 73;
+    start();
+    ASSERT_TRUE(readDataFile(LIX_EXAMPLES_DIR "/generic_deep_groove.lix", ReadMode::MainDataFile, st().data));
+    st().data.dataComplete = 1;
     key('v');
-    EXPECT_EQ(log, (std::vector<std::string>{"report"}));
     EXPECT_EQ(st().commandCode, 86);
-    EXPECT_EQ(st().pendingStep, 0);
     EXPECT_TRUE(menuHidden());
-    key('x');  // while the code is 86 every key is the next page
-    key(Qt::Key_Return);
-    EXPECT_EQ(log.size(), 3u);
+    const std::vector<std::string> page1 = screenTexts();
+    EXPECT_FALSE(page1.empty());
+    key(Qt::Key_Return);  // while the code is 86 every key is the next page
+    EXPECT_NE(screenTexts(), page1);
 
     // The report asked for a smaller life: the next key opens the prompt.
-    w->setLabel84Caption(msg::kRequiredLifeTooHigh);
-    st().screen.print("pagina");
+    st().c("Label84").caption = msg::kRequiredLifeTooHigh;
     key('x');
-    EXPECT_EQ(log.size(), 3u);
     EXPECT_TRUE(w->label(84)->isVisible());
+    EXPECT_EQ(w->label(84)->text().toStdString(), msg::kRequiredLifeTooHigh);
     EXPECT_TRUE(w->text(84)->isVisible());
     EXPECT_EQ(focused(), w->text(84));
     EXPECT_TRUE(st().screen.ops().empty());
     QTest::keyClicks(w->text(84), "5000.5");
     enter(84);
-    EXPECT_EQ(log.back(), "life 5000.5");
+    EXPECT_DOUBLE_EQ(st().data.requiredLife, 5000.5);
+    EXPECT_TRUE(menuShown());
+    EXPECT_FALSE(w->text(84)->isVisible());
+    EXPECT_EQ(focused(), w->text(88));
 }
 
 TEST_F(Window, EnterAtRestShowsTheMenu)
@@ -279,211 +264,52 @@ TEST_F(Window, EnterAtRestShowsTheMenu)
     EXPECT_TRUE(st().screen.ops().empty());
 }
 
-TEST_F(Window, InputCycleKeys)
+// The rules themselves are tested on the dialogue; here the widgets: a key that
+// types nothing is not a command, clicks on buttons reach the dialogue, a
+// disabled button takes none.
+TEST_F(Window, KeysAndClicksReachTheDialogue)
 {
-    std::vector<std::string> log;
-    start(recording(log));
-    key('I');
-    key('i');
-    EXPECT_EQ(log, (std::vector<std::string>{"input", "input"}));
-    EXPECT_EQ(st().commandCode, 73);
-    key('2');
-    key('1');
-    EXPECT_EQ(log.back(), "choice 1");
-    EXPECT_EQ(log[log.size() - 2], "choice 2");
-    st().pendingStep = 73;
-    key(Qt::Key_Return);
-    EXPECT_EQ(log.back(), "return");
-    key('1');  // a choice again while waiting for the return
-    EXPECT_EQ(log.back(), "choice 1");
-    key('v');  // the report leaves the cycle
-    EXPECT_EQ(log.back(), "report");
-    EXPECT_EQ(st().pendingStep, 0);
-
-    // A click on a menu button leaves the cycle too.
-    st().commandCode = 73;
-    st().pendingStep = 73;
-    w->sCommSi();
-    QTest::mouseClick(w->command(7), Qt::LeftButton);
-    EXPECT_EQ(st().pendingStep, 0);
-    EXPECT_EQ(st().commandCode, 72);
-}
-
-TEST_F(Window, DiagramKeys)
-{
-    std::vector<std::string> log;
-    start(recording(log));
-    // Fixed loads: "D" shows the menu and leaves no command under way.
-    key('D');
-    EXPECT_TRUE(log.empty());
+    start();
+    key('q');
     EXPECT_TRUE(menuShown());
-    EXPECT_EQ(st().commandCode, 0);
-    key('h');
-    EXPECT_EQ(st().commandCode, 72);
-
-    st().data.variableCount = 1;
-    key('d');
-    EXPECT_EQ(log, (std::vector<std::string>{"calc"}));
-    EXPECT_EQ(st().commandCode, 68);
-    const DrawOp* one = screenText("   1:  Diagramma in video");
-    const DrawOp* two = screenText("   2:  Diagramma in stampa");
-    ASSERT_NE(one, nullptr);
-    ASSERT_NE(two, nullptr);
-    EXPECT_DOUBLE_EQ(one->y1, 62);
-    EXPECT_DOUBLE_EQ(two->y1, 62 + 1.25 * 4.5);
-    for (char c : {'x', 'd', 'i', 'h', '3'})
-        key(c);  // only "1" and "2" act now
-    EXPECT_EQ(log.size(), 1u);
-    EXPECT_EQ(st().commandCode, 68);
-    key('1');
-    EXPECT_EQ(log.back(), "diagrams");
-    EXPECT_TRUE(menuHidden());
-    key('2');
-    EXPECT_EQ(log.back(), "diagrams-print");
-    EXPECT_EQ(st().commandCode, 0);
-
-    st().data.variableIndex2 = 2;
-    key('D');
-    EXPECT_NE(screenText("   1:  Diagrammi in video"), nullptr);
-    EXPECT_NE(screenText("   2:  Diagrammi in stampa"), nullptr);
-
-    // The second diagram is due: any key, lower-case "i" and "d" included.
-    st().pendingStep = 1;
-    for (char c : {'i', 'd', 'D', 'x'})
-        key(c);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "second"), 4);
-
-    // Sweep impossible: the required-life prompt.
-    st().pendingStep = 0;
-    st().data.tableState = -1;
-    key('D');
-    EXPECT_TRUE(w->text(84)->isVisible());
-    EXPECT_EQ(w->label(84)->text().toStdString(), msg::kRequiredLifeTooHigh);
-    EXPECT_EQ(st().commandCode, 0);
-}
-
-TEST_F(Window, OtherLettersDigitsAndUnknownKeysShowTheMenu)
-{
-    std::vector<std::string> log;
-    start(recording(log));
-    struct Case {
-        char key;
-        int code;
-    };
-    for (const Case& c : std::vector<Case>{{'q', 'Q'}, {'7', '7'}, {'z', 'Z'}, {'-', '-'}, {' ', ' '}}) {
-        w->sCommNo();
-        key(c.key);
-        EXPECT_TRUE(menuShown()) << c.key;
-        EXPECT_EQ(st().commandCode, c.code) << c.key;
-    }
+    EXPECT_EQ(st().commandCode, 'Q');
     QTest::keyClick(w->text(88), Qt::Key_Shift);  // types nothing
-    EXPECT_EQ(st().commandCode, ' ');
-    EXPECT_TRUE(log.empty());
-    for (char c : {'m', 'M'}) {
-        key(c);
-        EXPECT_EQ(log.back(), "schema");
-    }
-    st().data.dataComplete = 1;
-    key('p');
-    EXPECT_EQ(log, (std::vector<std::string>{"schema", "schema", "calc", "print"}));
-}
-
-TEST_F(Window, ClicksRunTheirCommands)
-{
-    std::vector<std::string> log;
-    start(recording(log));
-    st().data.dataComplete = 1;
-    st().data.variableCount = 1;
-    st().data.tableState = 2;
-    st().data.angleStep = 10;
-    st().reportPage = 3;
-    w->sCommSi();
-    QTest::mouseClick(w->command(3), Qt::LeftButton);
-    EXPECT_EQ(st().commandCode, 77);
-    EXPECT_EQ(st().reportPage, 0);
-    st().reportPage = 3;
+    EXPECT_EQ(st().commandCode, 'Q');
+    ASSERT_FALSE(w->command(4)->isEnabled());
     QTest::mouseClick(w->command(4), Qt::LeftButton);
-    EXPECT_EQ(st().reportPage, 0);
-    w->sCommSi();
-    QTest::mouseClick(w->command(5), Qt::LeftButton);
-    QTest::mouseClick(w->command(6), Qt::LeftButton);
-    QTest::mouseClick(w->command(2), Qt::LeftButton);
-    EXPECT_EQ(log, (std::vector<std::string>{"schema", "report", "calc", "print", "calc", "input"}));
+    EXPECT_EQ(st().commandCode, 'Q');
     QTest::mouseClick(w->command(7), Qt::LeftButton);
     EXPECT_EQ(st().commandCode, 72);
     EXPECT_TRUE(menuHidden());
+    EXPECT_EQ(screenTexts().size(), 15u);
 }
 
-TEST_F(Window, CommandsNotInThisBuildShowTheMenu)
-{
-    Commands none;
-    start(none);
-    st().data.dataComplete = 1;
-    st().data.variableCount = 1;
-    for (char c : {'m', 'v', 'p', 'd', 'i'}) {
-        w->sCommNo();
-        key(c);
-        EXPECT_TRUE(menuShown()) << c;
-        EXPECT_EQ(st().commandCode, 0) << c;
-    }
-    key('h');
-    EXPECT_EQ(st().commandCode, 72);
-}
-
+// A printer that refuses: the error screen, the data set as it was.
 TEST_F(Window, AFailingCommandShowsTheErrorScreenAndKeepsTheDataSet)
 {
-    std::vector<std::string> log;
-    Commands c = recording(log);
-    c.printSchema = [](LixState& s) {
-        s.data.sigla = "rovinato";
-        s.data.span = -1;
-        s.page.sPag();
-        throw std::runtime_error("stampante assente");
+    struct Refusing : PagePrinter {
+        std::string print(const std::vector<std::vector<DrawOp>>&, const std::string&) override
+        {
+            throw std::runtime_error("stampante assente");
+        }
     };
-    start(c);
+    start();
+    w->setPagePrinter(std::make_unique<Refusing>());
+    ASSERT_TRUE(readDataFile(LIX_EXAMPLES_DIR "/generic_deep_groove.lix", ReadMode::MainDataFile, st().data));
     st().data.dataComplete = 1;
     st().data.sigla = "albero";
-    st().data.span = 250;
-    st().pendingStep = 1;
-    st().commandCode = 80;
-    w->sCommSi();
+    sCommSi(st());
+    w->mirror();
     QTest::mouseClick(w->command(5), Qt::LeftButton);
-    // The reason of a failure that is not the program's own is a general line.
     EXPECT_EQ(screenTexts(), (std::vector<std::string>{"Siamo in condizione di errore.",
                                                        "Battere INVIO per ripristinare.",
                                                        "errore imprevisto nel programma"}));
-    EXPECT_DOUBLE_EQ(screenText("Siamo in condizione di errore.")->y1, 70);
     EXPECT_EQ(st().data.sigla, "albero");
-    EXPECT_EQ(st().data.span, 250);
-    EXPECT_EQ(st().commandCode, 0);
-    EXPECT_EQ(st().pendingStep, 0);
-    EXPECT_TRUE(st().printer.pages().empty());
-    EXPECT_FALSE(st().printer.hasOpenPage());
     EXPECT_EQ(focused(), w->text(88));
+    EXPECT_TRUE(QDir(".").entryList({"*.pdf"}).isEmpty());
     key(Qt::Key_Return);
     EXPECT_TRUE(menuShown());
     EXPECT_TRUE(screenTexts().empty());
-
-    // An arithmetic fault of the calculation, from the diagram command.
-    st().data.variableCount = 1;
-    w->commands().calculate = [](LixState& s) {
-        s.data.tableState = 1;
-        throw ArithmeticFault("divisione per zero");
-    };
-    key('D');
-    EXPECT_EQ(screenTexts().front(), "Siamo in condizione di errore.");
-    EXPECT_EQ(st().data.tableState, 0);
-    clickSurface();
-    EXPECT_TRUE(menuShown());
-    EXPECT_TRUE(screenTexts().empty());
-
-    // A failing choice started by a key ends the same way.
-    w->commands().calculate = nullptr;
-    w->commands().diagramsScreen = [](LixState&) { throw std::runtime_error("x"); };
-    key('D');
-    key('1');
-    EXPECT_EQ(screenTexts().front(), "Siamo in condizione di errore.");
-    EXPECT_EQ(st().commandCode, 0);
 }
 
 TEST_F(Window, ARealCalculationFaultReachesTheErrorScreen)
@@ -503,7 +329,6 @@ TEST_F(Window, ARealCalculationFaultReachesTheErrorScreen)
     d.requiredLife = 1000;
     d.angleStep = 10;
     d.sigla = "guasto";
-    w->commands().diagramsScreen = [](LixState&) {};
     key('D');
     ASSERT_FALSE(screenTexts().empty());
     EXPECT_EQ(screenTexts().front(), "Siamo in condizione di errore.");
@@ -536,20 +361,13 @@ TEST_F(Window, HelpPageAndItsWaysOut)
 
 TEST_F(Window, PrintingWritesAPdfAndSaysWhere)
 {
-    Commands c;
-    c.printSchema = [](LixState& s) {
-        s.shell.sCommSi();
-        s.page.sPag();
-        s.page.st.lineStep = 1;
-        for (int i = 0; i < 70; ++i) {  // runs onto a second page
-            s.page.sL0y();
-            s.page.print("riga " + std::to_string(i));
-        }
-    };
-    start(c);
+    start();
+    ASSERT_TRUE(readDataFile(LIX_EXAMPLES_DIR "/generic_deep_groove.lix", ReadMode::MainDataFile, st().data));
     st().data.dataComplete = 1;
     st().data.sigla = "Albero 3/B";
+    const int before = st().calculations;
     key('P');
+    EXPECT_EQ(st().calculations - before, 1);  // "P" calculates once
     const QStringList pdfs = QDir(".").entryList({"Albero_3_B-*.pdf"});
     ASSERT_EQ(pdfs.size(), 1);
     QFile f(pdfs.front());
@@ -562,28 +380,6 @@ TEST_F(Window, PrintingWritesAPdfAndSaysWhere)
     EXPECT_TRUE(menuShown());
     EXPECT_EQ(st().page.st.pageNumber, 2);
     EXPECT_TRUE(st().printer.pages().empty());
-}
-
-// "P" calculates once and prints from those results.
-TEST_F(Window, PrintCalculatesOnce)
-{
-    int calculations = 0;
-    Commands c = standardCommands();
-    c.calculate = [&calculations](LixState& s) {
-        ++calculations;
-        calculateData(s);
-    };
-    start(c);
-    ASSERT_TRUE(readDataFile(LIX_EXAMPLES_DIR "/generic_deep_groove.lix", ReadMode::MainDataFile, st().data));
-    st().data.dataComplete = 1;
-    const int before = calculations;
-    key('P');
-    EXPECT_EQ(calculations - before, 1);
-    const QStringList pdfs = QDir(".").entryList({"*.pdf"});
-    ASSERT_EQ(pdfs.size(), 1);
-    QFile f(pdfs.front());
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readAll().contains("/Count 2"));
     // The moments of the three sections stood in the results before the pages were drawn.
     EXPECT_EQ(st().results.sections.size(), 3u);
 }

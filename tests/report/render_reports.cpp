@@ -35,16 +35,14 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const std::string dir = argc > 1 ? argv[1] : ".";
     for (const auto& set : test::goldenDataSets()) {
-        HeadlessShell shell;
-        LixState s(shell);
+        LixState s;
         s.data = set.make();
         s.commandCode = 86;
-        for (int n = 1; n <= 12 && s.commandCode == 86 && shell.label84.empty(); ++n) {
+        for (int n = 1; n <= 12 && s.commandCode == 86 && s.c("Label84").caption.empty(); ++n) {
             sVidT(s);
             savePng(s.screen.ops(), 1280, 900, 96, 1, dir + "/" + set.name + "_screen" + std::to_string(n) + ".png");
         }
-        HeadlessShell shell2;
-        LixState p(shell2);
+        LixState p;
         p.data = set.make();
         calculateData(p);
         sStT(p);

@@ -43,8 +43,7 @@ std::string printedText(LixState& s)
 TEST(ReportGolden, ScreenReportOfEveryDataSet)
 {
     for (const auto& set : test::goldenDataSets()) {
-        HeadlessShell shell;
-        LixState s(shell);
+        LixState s;
         s.data = set.make();
         calculateData(s);
         expectGolden(set.name, screenReportText(s.data, s.results));
@@ -54,8 +53,7 @@ TEST(ReportGolden, ScreenReportOfEveryDataSet)
 TEST(ReportGolden, PrintedReportOfEveryDataSet)
 {
     for (const auto& set : test::goldenDataSets()) {
-        HeadlessShell shell;
-        LixState s(shell);
+        LixState s;
         s.data = set.make();
         s.page.st.pageNumber = 0;
         calculateData(s);

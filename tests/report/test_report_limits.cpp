@@ -2,6 +2,7 @@
 // the drawing state a page starts from whatever was drawn before it.
 #include "DataSets.h"
 #include "Engine.h"
+#include "Menu.h"
 #include "OutputCommands.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +24,8 @@ std::vector<Page> screenPages(LixState& s)
     std::vector<Page> pages;
     s.commandCode = 86;
     s.reportPage = 0;
-    for (int n = 0; n < 20 && s.commandCode == 86 && s.shell.label84Caption().empty(); ++n) {
-        s.shell.sCommNo();
+    for (int n = 0; n < 20 && s.commandCode == 86 && s.c("Label84").caption.empty(); ++n) {
+        sCommNo(s);
         s.screen.clear();
         sVidT(s);
         pages.push_back(s.screen.ops());
@@ -96,8 +97,7 @@ TEST(ReportValues, ValuesTooLargeForTheirRoundingTakeTheExponentForm)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (bool paper : {false, true}) {
-            HeadlessShell shell;
-            LixState s(shell);
+            LixState s;
             s.data = test::plainBearings();
             c.change(s.data);
             const std::vector<Page> pages = paper ? printedPages(s) : screenPages(s);
@@ -112,13 +112,12 @@ TEST(ReportValues, AValueWithNoTextEndsTheOutputAsAnArithmeticFault)
     // Plain bearings: the calculation does not read the speed, only the report shows it.
     for (double bad : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
         SCOPED_TRACE(bad);
-        HeadlessShell shell;
-        LixState screen(shell);
+        LixState screen;
         screen.data = test::plainBearings();
         screen.data.speed = bad;
         EXPECT_THROW(screenPages(screen), ArithmeticFault);
 
-        LixState paper(shell);
+        LixState paper;
         paper.data = test::plainBearings();
         paper.data.speed = bad;
         EXPECT_THROW(printedPages(paper), ArithmeticFault);
@@ -141,8 +140,7 @@ TEST(ReportDrawingState, PagesStartFromTheSamePenWhateverWasDrawnBefore)
     for (int widthPx : {1000, 1280}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(widthPx) + " px");
-            HeadlessShell shell;
-            LixState s(shell);
+            LixState s;
             s.page.st.screenWidthPx = widthPx;
             s.data = test::variableTwoPoints();
             const std::vector<Page> fresh = screenPages(s);
@@ -151,7 +149,7 @@ TEST(ReportDrawingState, PagesStartFromTheSamePenWhateverWasDrawnBefore)
             c.before(s);
             s.commandCode = 0;
             s.pendingStep = 0;
-            s.shell.sLabNo();
+            sLabNo(s);
             const std::vector<Page> after = screenPages(s);
 
             ASSERT_EQ(after.size(), fresh.size());

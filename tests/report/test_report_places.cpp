@@ -72,15 +72,14 @@ std::vector<std::string> outOfPlace(const Page& ops, const UserScale& page, cons
 // Every screen of the screen report on a screen of the given size.
 std::vector<Page> screenPages(const ProjectData& data, const Screen& sc)
 {
-    HeadlessShell shell;
-    LixState s(shell);
+    LixState s;
     s.data = data;
     s.page.st.screenWidthPx = sc.widthPx;
     s.page.st.baseFontSize = sc.baseFontSize;
     s.screen.setDeviceSize(sc.widthPx, sc.heightPx, 96);
     std::vector<Page> pages;
     s.commandCode = 86;
-    for (int n = 0; n < 20 && s.commandCode == 86 && shell.label84.empty(); ++n) {
+    for (int n = 0; n < 20 && s.commandCode == 86 && s.c("Label84").caption.empty(); ++n) {
         s.screen.clear();
         sVidT(s);
         pages.push_back(s.screen.ops());
@@ -90,8 +89,7 @@ std::vector<Page> screenPages(const ProjectData& data, const Screen& sc)
 
 std::vector<Page> printedPages(const ProjectData& data)
 {
-    HeadlessShell shell;
-    LixState s(shell);
+    LixState s;
     s.data = data;
     s.page.st.pageNumber = 0;
     calculateData(s);

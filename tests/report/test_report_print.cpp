@@ -25,8 +25,7 @@ struct Printed {
         calculateData(s);
         sStT(s);
     }
-    HeadlessShell shell;
-    LixState s{shell};
+    LixState s;
     const std::vector<DrawOp>& page(std::size_t n) const { return s.printer.pages().at(n); }
 };
 
@@ -60,7 +59,7 @@ double lastTextY(const std::vector<DrawOp>& page)
 TEST(PrintedReport, FirstPageGeneralDataRulesAndLoadingPoints)
 {
     Printed p(test::obliquePairInO);
-    EXPECT_EQ(p.shell.menuShown, 1);  // the menu comes back before printing
+    EXPECT_EQ(p.s.c("Command2").visible, true);  // the menu comes back before printing
     ASSERT_EQ(p.s.printer.pages().size(), 2u);
     EXPECT_FALSE(p.s.printer.hasOpenPage());
     const auto& pg = p.page(0);
@@ -167,7 +166,7 @@ TEST(PrintedReport, TablesInTheirPrintedForm)
     expectAt(probe::exact(pg, " 360"), -1, row0 + 36 * 4.3 + 3 * 0.8 * 4.3);
     // The line between the halves runs from the rule to 1.5 lines below the tables.
     EXPECT_TRUE(probe::hasLine(pg, 77, y2, 77, row0 + 36 * 4.3 + 3 * 0.8 * 4.3 + 1.5 * 4.3));
-    EXPECT_EQ(p.shell.label84, "");  // no prompt after printing
+    EXPECT_EQ(p.s.c("Label84").caption, "");  // no prompt after printing
 }
 
 TEST(PrintedReport, UnlimitedTableLivesStartFourAndAHalfToTheLeft)

@@ -27,8 +27,7 @@ TEST(RequiredLifePrompt, EnterReadsTheNumberAndRecalculatesAboveOneTenth)
         {"5000h", true, 5000},     // any other character ends the number
     };
     for (const Case& c : cases) {
-        HeadlessShell shell;
-        LixState s(shell);
+        LixState s;
         s.data = test::variableUnreachable();
         sCalcGen(s.data, s.results);
         ASSERT_EQ(s.data.tableState, -1);
@@ -42,26 +41,26 @@ TEST(RequiredLifePrompt, EnterReadsTheNumberAndRecalculatesAboveOneTenth)
         EXPECT_EQ(s.data.tableState, c.recalculates ? 2 : -1) << '"' << c.typed << '"';
         EXPECT_EQ(s.commandCode, 0);
         EXPECT_EQ(s.reportPage, 0);
-        EXPECT_EQ(shell.menuShown, 1);  // back to the main screen, which hides the prompt
+        EXPECT_TRUE(s.c("Command2").visible);  // back to the main screen, which hides the prompt
+        EXPECT_FALSE(s.c("Text84").visible);
     }
 }
 
 TEST(RequiredLifePrompt, OpensOnACleanScreenWithItsCaption)
 {
-    HeadlessShell shell;
-    LixState s(shell);
+    LixState s;
     s.screen.printAt(0, 10, "something");
     showRequiredLifePrompt(s);
     EXPECT_TRUE(s.screen.ops().empty());
-    EXPECT_EQ(shell.label84,
+    EXPECT_EQ(s.c("Label84").caption,
               "   Durata richiesta eccessiva per i cuscinetti nell'arco di 360°.  Input valore minore o a vuoto per rinuncia.");
-    EXPECT_TRUE(shell.promptVisible);
+    EXPECT_TRUE(s.c("Text84").visible);
+    EXPECT_EQ(s.focus, "Text84");
 }
 
 TEST(RequiredLifePrompt, CalculationFaultLeavesTheReportEnded)
 {
-    HeadlessShell shell;
-    LixState s(shell);
+    LixState s;
     s.data = test::variableOnePoint();
     s.data.speed = 0;  // the life formula divides by the speed
     s.commandCode = 86;

@@ -2,6 +2,7 @@
 #include "DataSets.h"
 #include "Engine.h"
 #include "Numbers.h"
+#include "Menu.h"
 #include "OutputCommands.h"
 #include "ReportProbe.h"
 
@@ -22,14 +23,13 @@ constexpr double kEps = 1e-9;
 
 struct Report {
     explicit Report(ProjectData (*make)()) { s.data = make(); }
-    HeadlessShell shell;
-    LixState s{shell};
+    LixState s;
 
     // A key press while the report runs: the dispatcher hides the menu and asks for the next page.
     const std::vector<DrawOp>& key()
     {
         s.commandCode = 86;
-        s.shell.sCommNo();
+        sCommNo(s);
         s.screen.clear();
         sVidT(s);
         return s.screen.ops();
@@ -348,8 +348,8 @@ TEST(ScreenReport, VariableLoadTables)
     EXPECT_TRUE(probe::hasLine(ops, 77, 0, 77, rowY(360) + 1.5 * h));
 
     // The next key brings up the prompt for another life.
-    EXPECT_EQ(r.shell.label84, kLifeChangeCaption);
-    EXPECT_FALSE(r.shell.promptVisible);
+    EXPECT_EQ(r.s.c("Label84").caption, kLifeChangeCaption);
+    EXPECT_FALSE(r.s.c("Text84").visible);
     EXPECT_EQ(r.s.reportPage, 4);
     EXPECT_EQ(r.s.commandCode, 86);
 }
@@ -422,7 +422,7 @@ TEST(ScreenReport, RequiredLifeOutOfReachOpensThePromptInsteadOfTheTables)
     r.key();
     r.key();
     EXPECT_TRUE(r.ops().empty());
-    EXPECT_EQ(r.shell.label84, kLifeTooHighCaption);
-    EXPECT_TRUE(r.shell.promptVisible);
+    EXPECT_EQ(r.s.c("Label84").caption, kLifeTooHighCaption);
+    EXPECT_TRUE(r.s.c("Text84").visible);
     EXPECT_EQ(r.s.reportPage, 4);
 }
