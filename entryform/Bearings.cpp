@@ -233,12 +233,16 @@ void chooseType(Form& f, int k)
     sCusc(f);
 }
 
+// The stored bearings are shown for review, not entered again.
+bool storedBearingsUnderReview(const Form& f) { return f.rules().reviewStoredBearings && f.bearingReentry == 0; }
+
 // Arrangement chosen a second time: back to the start of bearing S.
 void restartFromS(Form& f)
 {
     f.data.arrangement = kNoArrangement;
     f.bearingStep = kStepArrangement;
-    if (f.lixMod()) {
+    // The arrangement step of a review keeps the bearings: S is cleared here.
+    if (f.rules().reviewStoredBearings) {
         f.reviewMode = kReviewEntry;
         f.bearingIndex = 1;
         sCuscDel(f);
@@ -272,7 +276,7 @@ void choosePlain(Form& f)
 
 void arrangementClick(Form& f, int arrangement)
 {
-    if (f.lixMod() && f.bearingReentry == 0) {
+    if (storedBearingsUnderReview(f)) {
         // Any change of the arrangement asks for both bearings again.
         f.bearingReentry = 1;
         sCusc(f);
@@ -310,7 +314,7 @@ void pairFollowsS(Form& f)
 
 void typeClick(Form& f, int k)
 {
-    if (f.lixMod() && f.bearingReentry == 0) {
+    if (storedBearingsUnderReview(f)) {
         // In a review a type of the other family (angular-contact pair or
         // single bearings) changes both bearings: they are entered again.
         const bool sameFamily = isOblique(k) ? f.data.obliqueBearings != 0 : f.data.obliqueBearings != 1;
@@ -511,7 +515,7 @@ void clearanceClick(Form& f)
 void designationClick(Form& f)
 {
     f.hide("Command18");
-    if (f.lixMod() && f.bearingReentry == 0) {
+    if (storedBearingsUnderReview(f)) {
         f.surface.clear();
         printAt(f, kModDesignationY, f.data.obliqueBearings != 0 ? kModDesignationOblique : kModDesignationOther);
         printLower(f, 1, kModDesignationLine2);
@@ -572,7 +576,7 @@ void fillField(Form& f, int n, const std::string& caption, double value) { fillF
 
 void sCusc(Form& f)
 {
-    if (f.lixMod()) {
+    if (f.rules().reviewStoredBearings) {
         if (f.bearingReentry == 1) {
             startReentry(f);
         } else if (f.bearingStep == kStepArrangement) {

@@ -216,12 +216,7 @@ void EntryForm::startUp()
         mirror();
         return;
     }
-    run([this] {
-        if (form_.lixMod())
-            startLixMod(form_);
-        else
-            startLixDati(form_);
-    });
+    run([this] { startProgram(form_); });
 }
 
 void EntryForm::showEvent(QShowEvent* event)

@@ -38,7 +38,35 @@ constexpr int kLastReviewButton = 29;
 constexpr double kReadAgainY = 50;
 constexpr double kReadAgainModY = 117;
 
+// The rules of each program (constants, ready before any Form is made).
+constexpr ProgramRules kLixDatiRules{};
+
+constexpr ProgramRules lixModRules()
+{
+    ProgramRules r;
+    r.hasOverview = true;
+    r.closeOrderNumbersOnAccept = false;
+    r.loadCountReentersStoredLoads = true;
+    r.generalDataClicks = GeneralDataClick::RestartLoadsOrEdit;
+    r.kindButtonsShowStoredKind = true;
+    r.reviewStoredBearings = true;
+    r.sectionsShowStoredList = true;
+    return r;
+}
+constexpr ProgramRules kLixModRules = lixModRules();
+
 } // namespace
+
+const ProgramRules& Form::rules() const { return lixMod() ? kLixModRules : kLixDatiRules; }
+
+bool itemOpen(const Form& f) { return f.lixMod() && f.reviewMode == kReviewItemOpen; }
+
+bool storedItemShown(const Form& f) { return f.lixMod() && f.reviewMode != kReviewEntry; }
+
+bool abscissaCheckUnderWay(const Form& f)
+{
+    return f.lixMod() && f.abscissaCheckIndex >= 1 && f.abscissaCheckIndex <= f.data.loadCount;
+}
 
 bool sApri(Form& f)
 {
@@ -323,10 +351,7 @@ void restartOnExchangeFile(Form& f)
     const int width = f.screenWidthPx;
     f = std::move(fresh);
     firstDisplay(f, width);
-    if (f.lixMod())
-        startLixMod(f);
-    else
-        startLixDati(f);
+    startProgram(f);
     if (f.lastKey == kLastKeyQuit)
         return;  // the file could not be read: the message of the failed start stands
     const std::string focus = f.focus;
@@ -340,6 +365,14 @@ void startLixDati(Form& f)
     if (!sApri(f))
         return;
     sGeomCar(f);
+}
+
+void startProgram(Form& f)
+{
+    if (f.lixMod())
+        startLixMod(f);
+    else
+        startLixDati(f);
 }
 
 void startLixMod(Form& f)

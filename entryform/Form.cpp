@@ -73,7 +73,7 @@ Form::Form(Mode m) : mode(m)
     add("Text88");
     for (int n = 1; n <= 18; ++n)
         add("Command" + std::to_string(n));
-    if (lixMod()) {
+    if (rules().hasOverview) {
         for (int n = 19; n <= 29; ++n) {
             Control& b = c("Command", n);
             b.back = kReviewColor;
@@ -232,7 +232,7 @@ void sLabNo(Form& f)
         } else if (isCommand(name, n)) {
             if (inRange(n, 1, 18)) {
                 ctl.visible = false;
-            } else if (f.lixMod() && inRange(n, 19, 29)) {
+            } else if (f.rules().hasOverview && inRange(n, 19, 29)) {
                 ctl.caption.clear();
                 ctl.visible = false;
             }
@@ -277,9 +277,10 @@ void sComm(Form& f)
     if (f.loadIndex > 0 && f.showChoiceButtons == kChoiceButtonsShow) {
         const std::string digit = std::to_string(f.loadIndex);
         const bool variablePoint = f.loadIndex == d.variableIndex1 || f.loadIndex == d.variableIndex2;
+        const bool showStoredKind = f.rules().kindButtonsShowStoredKind;
         for (int n = 1; n <= 5; ++n) {
             f.show("Command" + std::to_string(n));
-            if (f.lixMod())
+            if (showStoredKind)
                 f.c("Command", n).enabled = !variablePoint;
         }
         if (f.lixMod())
@@ -298,8 +299,8 @@ void sComm(Form& f)
             f.c("Command5").back = kChosenYellow;
             variablePointKindFixed(f);
         }
-        // In LixMod the kind of the point shown again is marked as well.
-        highlightKind = f.lixMod() && f.noKindHighlight != 1;
+        // The kind of a point shown again is marked as well (unless asked not to).
+        highlightKind = showStoredKind && f.noKindHighlight != 1;
     } else if (f.loadIndex > 0) {
         highlightKind = true;
     }
@@ -440,7 +441,7 @@ void onKeyPress(Form& f, const std::string& control, int key)
     if (f.quit)
         return;
     if (control == "Text88") {
-        if (f.lixMod() && (f.reviewItem == kItemTorques || f.reviewItem == kItemHelices)) {
+        if (f.rules().hasOverview && (f.reviewItem == kItemTorques || f.reviewItem == kItemHelices)) {
             keyCatcherLixMod(f, key);
             return;
         }
@@ -490,8 +491,8 @@ void onClick(Form& f, const std::string& control)
         } else if (inRange(n, 1, 17)) {
             if (!generalLoadsClick(f, control))
                 bearingsClick(f, control);
-        } else if (f.lixMod() && inRange(n, 19, 29)) {
-            reviewClick(f, control);
+        } else if (inRange(n, 19, 29)) {
+            reviewClick(f, control);  // the overview buttons, where the program has them
         }
         return;
     }

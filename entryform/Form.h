@@ -71,11 +71,48 @@ constexpr int kItemSections = 51;
 constexpr int itemOfPoint(int i) { return kItemBearingT + i; }
 constexpr int pointOfItem(int item) { return item - kItemBearingT; }
 
+// What a click on a box of the general data does while the loads are entered.
+enum class GeneralDataClick {
+    // The number of points (or the span from point 2 on) starts the whole entry over.
+    RestartEntry,
+    // The number of points or the variable-load boxes enter every load again;
+    // span, speed and coaxial load are edited in place.
+    RestartLoadsOrEdit,
+};
+
+// How the groups behave where LixDati and LixMod differ. The flow (Flow.cpp)
+// gives each program its rules; the groups read them and never the mode,
+// except to choose a text of their own.
+struct ProgramRules {
+    // The overview with its buttons Command19..Command29, its opened items and
+    // the key catcher of the sign inversions.
+    bool hasOverview = false;
+    // Once the order numbers of the variable-load points are accepted their
+    // boxes close; otherwise the general boxes stay open while the loads are
+    // entered (each screen of the loads opens Text22..Text28 again).
+    bool closeOrderNumbersOnAccept = true;
+    // A number of points entered over a stored data set: the points 1..n are
+    // cleared, speed and coaxial load are offered for confirmation.
+    bool loadCountReentersStoredLoads = false;
+    GeneralDataClick generalDataClicks = GeneralDataClick::RestartEntry;
+    // The kind buttons of a point shown again mark its stored kind; those of a
+    // variable-load point (always generic) are disabled.
+    bool kindButtonsShowStoredKind = false;
+    // The bearings step opens on the stored bearings for review: a new
+    // arrangement or a type of the other family asks for both bearings again.
+    // Otherwise it starts bearing S blank.
+    bool reviewStoredBearings = false;
+    // The section prompt shows the stored list; otherwise the text of the box.
+    bool sectionsShowStoredList = false;
+};
+
 struct Form {
     explicit Form(Mode m = Mode::LixDati);
 
     Mode mode;
     bool lixMod() const { return mode == Mode::LixMod; }
+    // The rules of the program (defined with the flow).
+    const ProgramRules& rules() const;
 
     ProjectData data;
     Surface surface;

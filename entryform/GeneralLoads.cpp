@@ -133,17 +133,19 @@ void walkPointAgain(Form& f)
 // The general data (and the variable-load options) are accepted: kind choice of point 1.
 void startFirstPoint(Form& f, bool orderNumbersAccepted)
 {
-    if (orderNumbersAccepted && !f.lixMod()) {
+    const ProgramRules& rules = f.rules();
+    if (orderNumbersAccepted && rules.closeOrderNumbersOnAccept) {
         setEnabledRange(f, 26, 28, false);
         printAt(f, 105, kOrderFixed);
     }
     f.bearingStep = kStepArrangement;
     f.loadIndex = 1;
-    if (f.lixMod())
+    // The buttons of the first point come up with no kind marked.
+    if (rules.kindButtonsShowStoredKind)
         f.noKindHighlight = 1;
     f.showChoiceButtons = kChoiceButtonsShow;
     sComm(f);
-    if (f.lixMod())
+    if (rules.kindButtonsShowStoredKind)
         f.noKindHighlight = 0;
 }
 
@@ -208,7 +210,8 @@ void enterLoadCount(Form& f)
         return;
     }
     showInteger(f, "Text21", n);
-    if (f.lixMod()) {
+    const bool overStoredLoads = f.rules().loadCountReentersStoredLoads;
+    if (overStoredLoads) {
         for (int i = 1; i <= n; ++i) {
             f.loadIndex = i;
             sCarDel(f);
@@ -217,9 +220,9 @@ void enterLoadCount(Form& f)
     }
     // The span of the data set, when it has one, is offered for confirmation.
     f.setCaption("Text22", d.span != 0 ? fVq(d.span) : "");
-    // So are speed and coaxial load when LixMod enters the loads again: the
-    // general data stay what they were unless they are changed.
-    if (f.lixMod()) {
+    // So are speed and coaxial load when the loads are entered again over a
+    // stored data set: the general data stay what they were unless they are changed.
+    if (overStoredLoads) {
         if (d.speed != 0)
             showNumber(f, "Text23", d.speed);
         if (d.coaxialLoad != 0)
@@ -233,7 +236,7 @@ void enterSpan(Form& f)
     ProjectData& d = f.data;
     const double span = fq2(readNumber(f, "Text22"));
     // In a review a changed span asks for the check of every abscissa.
-    if (f.lixMod() && f.reviewMode == kReviewItemOpen && span != d.span)
+    if (itemOpen(f) && span != d.span)
         f.abscissaCheckIndex = 1;
     d.span = span;
     showNumber(f, "Text22", d.span);
@@ -265,7 +268,8 @@ void enterCoaxialLoad(Form& f)
     ProjectData& d = f.data;
     d.coaxialLoad = fs5(readNumber(f, "Text24"));
     showNumber(f, "Text24", d.coaxialLoad);
-    if (f.lixMod() && f.generalDataEdited == 1) {
+    // A value edited in place by a click (an opened item): its Enter completes the item again.
+    if (f.rules().generalDataClicks == GeneralDataClick::RestartLoadsOrEdit && f.generalDataEdited == 1) {
         f.generalDataEdited = 0;
         groupDone(f);
         return;
@@ -570,12 +574,13 @@ void generalDataScreen(Form& f)
 void pointScreen(Form& f)
 {
     const int kind = currentKind(f);
-    if (!f.lixMod() || f.reviewMode == kReviewEntry)
+    const bool stored = storedItemShown(f);
+    if (!stored)
         sCarDel(f);
+    // Points 2 to 6 of an item show the general data for information only.
+    if (stored && f.reviewItem > kItemGeneralData)
+        setEnabledRange(f, 21, 28, false);
     if (f.lixMod()) {
-        // Points 2 to 6 show the general data for information only.
-        if (f.reviewMode != kReviewEntry && f.reviewItem > kItemGeneralData)
-            setEnabledRange(f, 21, 28, false);
         printAt(f, 110, kReviewCorrections);
         if (f.reviewItem == kItemGeneralData) {
             printLower(f, 0.9, kReviewRestartNote);
@@ -598,7 +603,7 @@ void pointScreen(Form& f)
     f.setCaption("Label12", captionAlfaK(kind));
     f.show("Label12");
     f.show("Text12");
-    enable(f, "Text12", f.lixMod() && f.reviewMode != kReviewEntry);
+    enable(f, "Text12", stored);
 }
 
 // Every field of the current point, filled from the data set (LixMod item).
@@ -660,7 +665,7 @@ bool isBox(const std::string& name, int from, int to)
 
 void sGeomCar(Form& f)
 {
-    if (f.lixMod())
+    if (!f.rules().closeOrderNumbersOnAccept)
         setEnabledRange(f, 22, 28, true);
     if (f.loadIndex == 0)
         generalDataScreen(f);
@@ -774,7 +779,7 @@ bool generalLoadsEnter(Form& f, const std::string& box)
     if (!ctl.visible || !ctl.enabled)
         return false;
     if (box == "Text3") {
-        if (!f.lixMod() || f.abscissaCheckIndex < 1 || f.abscissaCheckIndex > f.data.loadCount)
+        if (!abscissaCheckUnderWay(f))
             return false;
         enterCheckedAbscissa(f);
         return true;
@@ -839,7 +844,7 @@ bool generalLoadsClick(Form& f, const std::string& control)
         }
         if (f.loadInProgress == 1)
             walkPointAgain(f);
-        else if (f.lixMod() && f.reviewMode == kReviewItemOpen)
+        else if (itemOpen(f))
             // An opened item stays complete: the toggle is the whole change.
             f.setFocus("Text88");
         else {
@@ -856,7 +861,7 @@ bool generalLoadsClick(Form& f, const std::string& control)
         f.hide("Command18");
         return true;
     }
-    if (f.lixMod()) {
+    if (f.rules().generalDataClicks == GeneralDataClick::RestartLoadsOrEdit) {
         if (control == "Text21" || isBox(control, 26, 28)) {
             restartLoads(f, control == "Text21");
             return true;

@@ -156,7 +156,7 @@ void parseList(Form& f, const std::string& text)
 
 void sAssMf(Form& f)
 {
-    const std::string kept = f.lixMod() ? sectionList(f.data) : f.text("Text2");
+    const std::string kept = f.rules().sectionsShowStoredList ? sectionList(f.data) : f.text("Text2");
     sLabNo(f);
     f.setCaption("Label2", f.lixMod() ? kModPrompt : kPrompt);
     f.setCaption("Text2", kept);

@@ -107,6 +107,19 @@ std::string screenText(const Form& f, const std::vector<std::string>& controls)
     return out;
 }
 
+std::string captionLines(const Form& f, const std::vector<std::string>& controls)
+{
+    std::string out;
+    for (const std::string& name : controls) {
+        const auto it = f.controls.find(name);
+        if (it == f.controls.end())
+            out += name + " (none)\n";
+        else
+            out += name + " |" + it->second.caption + "|" + (it->second.visible ? "" : " hidden") + "\n";
+    }
+    return out;
+}
+
 bool hasText(const Form& f, const std::string& text)
 {
     for (const DrawOp& op : f.surface.ops())

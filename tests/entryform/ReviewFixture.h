@@ -47,6 +47,17 @@ std::vector<std::string> surfaceLines(const Form& f);
 // A screen as text for a golden file: the free text, one "y x |text|" line per
 // text, then "name |caption|" for each of the named controls.
 std::string screenText(const Form& f, const std::vector<std::string>& controls = {});
+// "name |caption|" for each of the named controls, " hidden" after a hidden one.
+std::string captionLines(const Form& f, const std::vector<std::string>& controls);
+// The screens of one test gathered for one golden file, each under "== heading".
+class Screens {
+public:
+    void add(const std::string& heading, const std::string& text) { text_ += "== " + heading + "\n" + text; }
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+};
 // The texts printed at height y.
 std::vector<std::string> textsAt(const Form& f, double y);
 bool hasText(const Form& f, const std::string& text);

@@ -18,11 +18,13 @@
 namespace lix::form {
 namespace {
 
-using bearingstest::block;
 using bearingstest::line;
+using reviewtest::captionLines;
 using reviewtest::click;
 using reviewtest::enter;
-using reviewtest::hasText;
+using reviewtest::expectGolden;
+using reviewtest::Screens;
+using reviewtest::screenText;
 using reviewtest::surfaceLines;
 using reviewtest::textsAt;
 
@@ -71,8 +73,7 @@ TEST_F(Bearings, StartShowsTheArrangementButtonsForBearingS)
 {
     EXPECT_EQ(f.bearingIndex, 1);
     EXPECT_EQ(f.data.arrangement, -10);
-    EXPECT_EQ(f.text("Label32"),
-              "     Click la disposizione dei cuscinetti. Un doppio click correttivo fa tornare agli input del cuscinetto S.");
+    expectGolden("bearings_start.txt", captionLines(f, {"Label32"}));
     for (int n = 6; n <= 11; ++n) {
         EXPECT_TRUE(f.c("Command", n).visible) << n;
         EXPECT_EQ(f.c("Command", n).back, kChoiceCyan) << n;
@@ -84,28 +85,23 @@ TEST_F(Bearings, StartShowsTheArrangementButtonsForBearingS)
 
 TEST_F(Bearings, ArrangementButtonsSetCodeAndTextAndAskTheDesignation)
 {
+    // The text of each arrangement and the designation prompt are in bearings_arrangements.txt.
     const struct {
         int button;
         int code;
-        const char* text;
-    } cases[] = {
-        {6, 0, "Disposizione ad O - O arrangement."},
-        {7, 1, "Disposizione ad X - X arrangement."},
-        {8, 2, "Cuscinetto S bloccato assialmente  -  Bearing S axially blocked."},
-        {9, 3, "Cuscinetto T bloccato assialmente  -  Bearing T axially blocked."},
-        {10, 4, "Cuscinetti S e T liberi assialmente  -  Both bearings axially free."},
-    };
+    } cases[] = {{6, 0}, {7, 1}, {8, 2}, {9, 3}, {10, 4}};
+    Screens screens;
     for (const auto& c : cases) {
         SetUp();
         click(f, "Command" + std::to_string(c.button));
         EXPECT_EQ(f.data.arrangement, c.code);
-        EXPECT_EQ(f.data.arrangementText, c.text);
         EXPECT_EQ(f.c("Command", c.button).back, kChosenYellow);
-        EXPECT_EQ(f.text("Label31"), "  Sigla del cuscinetto senza aggiunte");
         EXPECT_TRUE(f.c("Text31").visible);
         EXPECT_EQ(f.focus, "Text31");
-        EXPECT_EQ(f.text("Label33"), "Cuscinetto S");
+        screens.add("Command" + std::to_string(c.button),
+                    "arrangementText |" + f.data.arrangementText + "|\n" + captionLines(f, {"Label31", "Label33"}));
     }
+    expectGolden("bearings_arrangements.txt", screens.text());
 }
 
 TEST_F(Bearings, DesignationOfSOffersAllTypesAndAnEmptyOneIsIgnored)
@@ -120,8 +116,7 @@ TEST_F(Bearings, DesignationOfSOffersAllTypesAndAnEmptyOneIsIgnored)
     EXPECT_EQ(f.data.bearingName[3], "S");
     EXPECT_EQ(f.data.bearingName[4], "T");
     EXPECT_EQ(f.bearingStep, -1);
-    EXPECT_EQ(f.text("Label34"),
-              "     Click sul tipo. Caselle assenti o inattive se incompatibili con la disposizione.");
+    expectGolden("bearings_type_prompt.txt", captionLines(f, {"Label34"}));
     EXPECT_TRUE(f.c("Label34").visible);
     for (int n = 12; n <= 17; ++n) {
         EXPECT_TRUE(f.c("Command", n).visible && f.c("Command", n).enabled) << n;
@@ -132,18 +127,24 @@ TEST_F(Bearings, DesignationOfSOffersAllTypesAndAnEmptyOneIsIgnored)
 
 TEST_F(Bearings, AngularContactTypesOnlyWithOOrXArrangement)
 {
-    const char* refused3 = "Per cuscinetti obliqui a corona singola, o in coppia orientati nello stesso senso:   è d'obbligo disposizione a O o a X !";
-    const char* refused6 = "Per cuscinetti obliqui a corona singola, o doppi orientati nello stesso senso:   è d'obbligo disposizione a O o a X !";
+    // The refusals at 105 and the prompt of C are in bearings_type_compatibility.txt.
+    Screens screens;
     for (int arrangement = 0; arrangement <= 4; ++arrangement) {
         for (int type = 1; type <= 6; ++type) {
             SCOPED_TRACE("arrangement " + std::to_string(arrangement) + " type " + std::to_string(type));
             SetUp();
             startBearing(6 + arrangement, "X1", 11 + type);
             const bool oblique = type == 3 || type == 6;
+            const std::string heading = "arrangement " + std::to_string(arrangement) + " type " + std::to_string(type);
             if (oblique && arrangement >= 2) {
                 EXPECT_EQ(f.bearingStep, -1);
                 EXPECT_EQ(f.data.bearingKindS, 0);
-                EXPECT_EQ(textsAt(f, 105), std::vector<std::string>{type == 3 ? refused3 : refused6});
+                const std::vector<std::string> at105 = textsAt(f, 105);
+                EXPECT_EQ(at105.size(), 1u);
+                std::string refusal;
+                for (const std::string& t : at105)
+                    refusal += "105 |" + t + "|\n";
+                screens.add(heading + " refused", refusal);
                 EXPECT_EQ(f.focus, "Text88");
                 EXPECT_FALSE(f.c("Text11").visible);
                 continue;
@@ -153,10 +154,11 @@ TEST_F(Bearings, AngularContactTypesOnlyWithOOrXArrangement)
             EXPECT_EQ(f.data.obliqueBearings, oblique ? 1 : 0);
             EXPECT_EQ(f.data.bearing(1, 1), type >= 4 ? 1 : 0);
             EXPECT_EQ(f.c("Command", 11 + type).back, kChosenYellow);
-            EXPECT_EQ(f.text("Label11"), "  C  [N]   coefficiente di carico dinamico");
+            screens.add(heading, captionLines(f, {"Label11"}));
             EXPECT_EQ(f.focus, "Text11");
         }
     }
+    expectGolden("bearings_type_compatibility.txt", screens.text());
 }
 
 // The walk of each type: typed texts, the slots stored and what the boxes show.
@@ -170,21 +172,19 @@ TEST_F(Bearings, FieldsOfEachType)
         double expected[9];  // slots 1..8 of S
         int clearance;
         std::vector<std::pair<std::string, std::string>> shown;  // box, text
-        std::vector<std::pair<std::string, std::string>> captions;
+        std::vector<std::string> labels;  // shown; their captions are in bearing_fields.txt
     };
     const Case cases[] = {
         {"deep groove", 4, 1,
          {{"Text11", "30700"}, {"Text13", "19000"}, {"Text14", "35,004"}},
          {0, 0, 30700, 0, .56, 0, 0, 35.004, 19000}, 2,
-         {{"Text11", " 30700"}, {"Text12", "  Classe di giuoco interno: normale"}, {"Text13", " 19000"}, {"Text14", " 35"}},
-         {{"Label12", "    Click se diverso:"}, {"Label13", "  C0  [N]   coefficiente di carico statico"},
-          {"Label14", "    d  [mm]   diametro dell'albero sede interna del cuscinetto"}}},
+         {{"Text11", " 30700"}, {"Text13", " 19000"}, {"Text14", " 35"}},
+         {"Label12", "Label13", "Label14"}},
         {"other ball", 2, 2,
          {{"Text11", "40000"}, {"Text12", "0,73"}, {"Text13", ".62"}, {"Text14", "1,17"}, {"Text15", "40,125"}},
          {0, 0, 40000, .73, .62, 1.17, 0, 40.125, 0}, 0,
          {{"Text12", " 0,73"}, {"Text13", " 0,62"}, {"Text14", " 1,17"}, {"Text15", " 40,13"}},
-         {{"Label12", "  Y1"}, {"Label13", "  X2"}, {"Label14", "  Y2"},
-          {"Label15", "    d  [mm]   diametro dell'albero sede interna del cuscinetto"}}},
+         {"Label12", "Label13", "Label14", "Label15"}},
         {"other ball without Y2 skips the bore", 3, 2,
          {{"Text11", "40000"}, {"Text12", "1"}, {"Text13", "1"}, {"Text14", "0"}},
          {0, 0, 40000, 1, 1, 0, 0, 0, 0}, 0, {{"Text14", " 0"}}, {}},
@@ -192,18 +192,24 @@ TEST_F(Bearings, FieldsOfEachType)
          {{"Text11", "25000"}, {"Text13", "0,35"}, {"Text14", "0"}, {"Text15", "30"}, {"Text16", "-12,5"}},
          {0, 0, 25000, .5, .35, 0, 12.5, 30, 0}, 0,
          {{"Text15", " 30"}, {"Text16", " 12,5"}},
-         {{"Label16", " cS  [mm]   spostamento del centro di spinta dalla mezzeria di S"}}},
+         {"Label16"}},
         {"cylindrical roller", 0, 4,
          {{"Text11", "50000"}, {"Text12", "0"}, {"Text13", "0,92"}, {"Text14", "0,4"}, {"Text15", "45"}},
-         {0, 1, 50000, 0, .92, .4, 0, 45, 0}, 0, {}, {{"Label12", "  Y1"}}},
+         {0, 1, 50000, 0, .92, .4, 0, 45, 0}, 0, {}, {"Label12"}},
         {"other roller", 1, 5,
          {{"Text11", "90000"}, {"Text12", "2,1"}, {"Text13", "0,67"}, {"Text14", "3,1"}, {"Text15", "50"}},
          {0, 1, 90000, 2.1, .67, 3.1, 0, 50, 0}, 0, {}, {}},
         {"tapered roller", 1, 6,
          {{"Text11", "60000"}, {"Text12", "0,5"}, {"Text13", "0,4"}, {"Text14", "1,6"}, {"Text15", "40"}, {"Text16", "15"}},
-         {0, 1, 60000, .5, .4, 1.6, 15, 40, 0}, 0, {},
-         {{"Label12", "  Z  coefficiente per le mutue azioni assiali tra i due cuscinetti"}}},
+         {0, 1, 60000, .5, .4, 1.6, 15, 40, 0}, 0, {}, {"Label12"}},
     };
+    // The captions and texts of the bearing fields at the end of each walk.
+    std::vector<std::string> fields;
+    for (int n = 11; n <= 16; ++n) {
+        fields.push_back("Label" + std::to_string(n));
+        fields.push_back("Text" + std::to_string(n));
+    }
+    Screens screens;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
@@ -215,11 +221,11 @@ TEST_F(Bearings, FieldsOfEachType)
         EXPECT_EQ(f.data.clearanceS, c.clearance);
         for (const auto& [box, text] : c.shown)
             EXPECT_EQ(f.text(box), text) << box;
-        for (const auto& [label, text] : c.captions) {
-            EXPECT_EQ(f.text(label), text) << label;
+        for (const std::string& label : c.labels)
             EXPECT_TRUE(f.c(label).visible) << label;
-        }
+        screens.add(c.name, captionLines(f, fields));
     }
+    expectGolden("bearing_fields.txt", screens.text());
     // Without Y2 the bore field is not shown and d is 0.
     SetUp();
     startBearing(6, "B1", 13);
@@ -292,21 +298,17 @@ TEST_F(Bearings, ClearanceClassStepsWithClicks)
 {
     startBearing(6, "6208", 12);
     walk({{"Text11", "30700"}, {"Text13", "19000"}, {"Text14", "40"}});
+    // The class shown in Text12 after each click is in bearing_clearance_steps.txt.
     const struct {
         int cls;
         double x2;
-        const char* text;
-    } steps[] = {
-        {3, .46, "  Classe di giuoco interno: C3"},
-        {4, .44, "  Classe di giuoco interno: C4"},
-        {2, .56, "  Classe di giuoco interno: normale"},
-        {3, .46, "  Classe di giuoco interno: C3"},
-    };
+    } steps[] = {{3, .46}, {4, .44}, {2, .56}, {3, .46}};
+    Screens screens;
     for (const auto& s : steps) {
         click(f, "Text12");
         EXPECT_EQ(f.data.clearanceS, s.cls);
         EXPECT_EQ(f.data.bearing(1, 4), s.x2);
-        EXPECT_EQ(f.text("Text12"), s.text);
+        screens.add("click, class " + std::to_string(s.cls), captionLines(f, {"Text12"}));
         EXPECT_EQ(f.focus, "Text13");
         EXPECT_FALSE(f.c("Command18").visible);
     }
@@ -321,7 +323,8 @@ TEST_F(Bearings, ClearanceClassStepsWithClicks)
     enter(f, "Text11", "31000");
     EXPECT_EQ(f.data.clearanceS, 2);
     EXPECT_EQ(f.data.bearing(1, 4), .56);
-    EXPECT_EQ(f.text("Text12"), "  Classe di giuoco interno: normale");
+    screens.add("new C", captionLines(f, {"Text12"}));
+    expectGolden("bearing_clearance_steps.txt", screens.text());
 }
 
 TEST_F(Bearings, PlainBearingsSkipEverythingAndZeroTheData)
@@ -334,16 +337,15 @@ TEST_F(Bearings, PlainBearingsSkipEverythingAndZeroTheData)
     f.data.obliqueBearings = 1;
     click(f, "Command11");
     EXPECT_EQ(f.data.arrangement, 5);
-    EXPECT_EQ(f.data.arrangementText, "Cuscinetti radenti - Plain bearings.");
     EXPECT_EQ(f.c("Command11").back, kChosenYellow);
     EXPECT_FALSE(f.c("Text31").visible);
     for (int i = 1; i <= 16; ++i)
         EXPECT_EQ(f.data.bearingData[i], 0) << i;
     EXPECT_EQ(f.data.clearanceS, 0);
     EXPECT_EQ(f.data.clearanceT, 0);
-    EXPECT_EQ(surfaceLines(f),
-              block(55, 0.9, {"Il programma assume che ambedue i cuscinetti siano radenti e non calcolerà le durate,",
-                              "limitandosi a dare i carichi radiali agenti sui cuscinetti."}));
+    // The arrangement text and the two lines of the notice at 55 and 59.05.
+    ASSERT_EQ(surfaceLines(f).size(), 2u);
+    expectGolden("bearings_plain.txt", "arrangementText |" + f.data.arrangementText + "|\n" + screenText(f));
     EXPECT_EQ(f.focus, "Text88");
     ASSERT_TRUE(f.c("Command18").visible);
 
@@ -361,7 +363,8 @@ TEST_F(Bearings, PlainBearingsRefusedWithVariableLoads)
     f.data.variableCount = 1;
     click(f, "Command11");
     EXPECT_EQ(f.data.arrangement, -10);
-    EXPECT_EQ(surfaceLines(f), block(105, 0, {"Non è possibile analizzare carichi variabili per cuscinetti radenti."}));
+    ASSERT_EQ(surfaceLines(f).size(), 1u);
+    expectGolden("bearings_plain_refused.txt", screenText(f));  // the refusal at 105
     EXPECT_FALSE(f.c("Command18").visible);
     EXPECT_EQ(f.focus, "Text88");
     // Another arrangement can still be chosen.
@@ -377,9 +380,7 @@ TEST_F(Bearings, ConfirmingSPassesToTAndTNeverOffersAngularContactAfterOtherType
     EXPECT_EQ(f.bearingIndex, 2);
     EXPECT_EQ(f.bearingStep, 0);
     EXPECT_EQ(f.data.bearingKindS, 1);
-    EXPECT_EQ(f.text("Label32"),
-              "     Attenzione: un cambiamento della disposizione farebbe tornare al cuscinetto S dall'inizio");
-    EXPECT_EQ(f.text("Label33"), "Cuscinetto T");
+    expectGolden("bearings_t_start.txt", captionLines(f, {"Label32", "Label33"}));
     EXPECT_EQ(f.focus, "Text31");
     EXPECT_FALSE(f.c("Command18").visible);
     EXPECT_FALSE(f.c("Text11").visible);
@@ -401,6 +402,8 @@ TEST_F(Bearings, ConfirmingSPassesToTAndTNeverOffersAngularContactAfterOtherType
 
 TEST_F(Bearings, AngularContactSGivesTItsTypeAndAsksCAtOnce)
 {
+    // The prompts of T (Label34, Label11, Label16) are in bearings_t_follows_s.txt.
+    Screens screens;
     for (const int type : {3, 6}) {
         SCOPED_TRACE(type);
         SetUp();
@@ -415,23 +418,24 @@ TEST_F(Bearings, AngularContactSGivesTItsTypeAndAsksCAtOnce)
         EXPECT_EQ(f.data.bearingKindT, type);
         EXPECT_EQ(f.data.obliqueBearings, 1);
         EXPECT_EQ(f.data.bearing(2, 1), type == 6 ? 1 : 0);
-        EXPECT_EQ(f.text("Label34"), "     Per cuscinetti obliqui il tipo di T deve essere uguale al tipo di S.");
+        const std::string heading = "type " + std::to_string(type);
+        screens.add(heading + ", T designated", captionLines(f, {"Label34", "Label11"}));
         for (int n = 12; n <= 17; ++n) {
             EXPECT_EQ(f.c("Command", n).visible, n == 11 + type) << n;
             EXPECT_FALSE(f.c("Command", n).enabled) << n;
         }
         EXPECT_EQ(f.focus, "Text11");
-        EXPECT_EQ(f.text("Label11"), "  C  [N]   coefficiente di carico dinamico");
         walk({{"Text11", "50000"}});
         if (type == 6)
             walk({{"Text12", "0,5"}});
         walk({{"Text13", "0,4"}, {"Text14", "1,6"}, {"Text15", "35"}});
-        EXPECT_EQ(f.text("Label16"), " cT  [mm]   spostamento del centro di spinta dalla mezzeria di T");
+        screens.add(heading + ", cT asked", captionLines(f, {"Label16"}));
         walk({{"Text16", "-14"}});
         click(f, "Command18");
         EXPECT_EQ(f.data.bearing(2, 6), 14);
         EXPECT_EQ(f.data.bearing(1, 6), 15);  // c kept for an angular-contact pair
     }
+    expectGolden("bearings_t_follows_s.txt", screens.text());
 }
 
 TEST_F(Bearings, EqualDesignationCopiesSIntoT)
@@ -445,11 +449,9 @@ TEST_F(Bearings, EqualDesignationCopiesSIntoT)
     for (int s = 1; s <= 8; ++s)
         f.data.bearing(2, s) = 100 + s;
     enter(f, "Text31", "6208 C3");
-    EXPECT_EQ(surfaceLines(f),
-              (std::vector<std::string>{
-                  line(95, 0, "La sigla del cuscinetto T è uguale a quella del cuscinetto S."),
-                  line(95 + 1.25 * 4.5, 0,
-                       "Click su « Conferma » per assumerne i dati automaticamente. Altrimenti correggere la sigla.")}));
+    // Two lines at 95 and 1.25 lines lower.
+    ASSERT_EQ(surfaceLines(f).size(), 2u);
+    expectGolden("bearings_equal_designation.txt", screenText(f));
     EXPECT_FALSE(f.c("Text11").visible);
     EXPECT_FALSE(f.c("Label34").visible);
     for (int n = 12; n <= 17; ++n)
@@ -480,8 +482,8 @@ TEST_F(Bearings, SecondArrangementClickReturnsToBearingS)
     EXPECT_EQ(f.data.bearingName[1], "");
     for (int s = 1; s <= 8; ++s)
         EXPECT_EQ(f.data.bearing(1, s), 0) << s;
-    EXPECT_EQ(f.text("Label32"),
-              "     Click la disposizione dei cuscinetti. Un doppio click correttivo fa tornare agli input del cuscinetto S.");
+    // The prompt of the start again.
+    expectGolden("bearings_start.txt", captionLines(f, {"Label32"}));
     EXPECT_FALSE(f.c("Text31").visible);
     EXPECT_FALSE(f.c("Text11").visible);
 
@@ -714,7 +716,9 @@ TEST_F(BearingsWindow, ClearanceClassAndEqualDesignationByClicks)
     typeEnter("Text14", "40");
     clickOn("Text12");
     clickOn("Text12");
-    EXPECT_EQ(shown("Text12"), QStringLiteral("  Classe di giuoco interno: C4"));
+    // The widget shows the class of the second click (bearing_clearance_steps.txt).
+    EXPECT_EQ(shown("Text12"), QString::fromStdString(win->form().text("Text12")));
+    expectGolden("bearings_window_clearance.txt", captionLines(win->form(), {"Text12"}));
     EXPECT_FALSE(win->widget("Command18")->isVisible());
     typeEnter("Text13", "19000");
     typeEnter("Text14", "40");

@@ -20,8 +20,17 @@ using namespace lix::form::reviewtest;
 
 namespace {
 
-const std::string kReadAgain = "   I dati sono stati riletti dal file WXY.";
-const std::string kOverviewTitle = "CONTROLLO  O  MODIFICA  DEI  DATI  INTRODOTTI";
+// The one line of the reload at height y (its text is in read_again.txt); the
+// text itself.
+std::string expectReadAgainAt(const Form& f, double y)
+{
+    const std::vector<std::string> at = textsAt(f, y);
+    EXPECT_EQ(at.size(), 1u) << y;
+    if (at.size() != 1)
+        return "";
+    expectGolden("read_again.txt", "|" + at[0] + "|\n");
+    return at[0];
+}
 
 // Enter on each box in turn as it stands (the walk of a correction); fails at
 // the first box that does not hold the focus when its turn comes.
@@ -110,7 +119,7 @@ TEST(KeyCatcherReload, LixDatiStartsOverOnItsFirstScreen)
         EXPECT_EQ(f.data.span, 0);
         EXPECT_EQ(f.data.param(1, 1), 0);
         EXPECT_EQ(f.data.dataComplete, 0);
-        EXPECT_EQ(textsAt(f, 50), std::vector<std::string>{kReadAgain});
+        expectReadAgainAt(f, 50);
 
         // The entry starts again from its first box.
         loadstest::enterGeneral(f, "1", "200", "1000", "0");
@@ -130,26 +139,31 @@ TEST(KeyCatcherReload, LixModDrawsTheOverviewAgain)
     const std::string read = startModOn(f, dir, "older_format.lix");
     const double torque = f.data.param(1, 3);
     ASSERT_NE(torque, 0);
+    const std::vector<std::string> overviewTitle = textsAt(f, 3);
+    ASSERT_EQ(overviewTitle.size(), 1u);
 
     click(f, "Command27");  // senses of rotation inverted in memory
     ASSERT_EQ(f.data.param(1, 3), -torque);
     key(f, "Text88", 'a');  // on the inversion screen: back to the overview only
     EXPECT_EQ(f.reviewMode, 2);
     EXPECT_EQ(f.data.param(1, 3), -torque);
-    EXPECT_FALSE(hasText(f, kReadAgain));
+    const std::vector<std::string> notReadAgain = surfaceLines(f);
 
     key(f, "Text88", 'a');  // on the overview: read again
     EXPECT_EQ(f.data.param(1, 3), torque);
     EXPECT_EQ(f.reviewMode, 2);
-    EXPECT_TRUE(hasText(f, kOverviewTitle));
-    EXPECT_EQ(textsAt(f, 117), std::vector<std::string>{kReadAgain});
+    EXPECT_EQ(textsAt(f, 3), overviewTitle);
+    const std::string readAgain = expectReadAgainAt(f, 117);
+    ASSERT_FALSE(readAgain.empty());
+    for (const std::string& l : notReadAgain)
+        EXPECT_EQ(l.find("|" + readAgain + "|"), std::string::npos) << "no reload before: " << l;
     EXPECT_EQ(visibleReviewButtons(f), "19 20 21 27 28 29");
 
     click(f, "Command21");  // an item opened: the key catcher has the focus
     ASSERT_EQ(f.focus, "Text88");
     key(f, "Text88", 'A');
     EXPECT_EQ(f.reviewMode, 2);
-    EXPECT_TRUE(hasText(f, kOverviewTitle));
+    EXPECT_EQ(textsAt(f, 3), overviewTitle);
     EXPECT_FALSE(f.c("Text21").visible);
     EXPECT_TRUE(f.c("Command18").visible);
     EXPECT_EQ(confirmOverview(f, dir), writtenBack(read));
@@ -163,7 +177,8 @@ TEST(KeyCatcherReload, AFileThatCannotBeReadIsAFailedStart)
     std::remove(dir.exchange().c_str());
     key(f, "Text88", 'a');
     EXPECT_EQ(f.lastKey, kLastKeyQuit);
-    EXPECT_TRUE(hasText(f, "   Programma non indipendente. Battere un tasto qualunque per uscire."));
+    EXPECT_EQ(textsAt(f, 50).size(), 1u);
+    expectGolden("not_independent.txt", screenText(f));
     EXPECT_FALSE(f.c("Command18").visible);
     key(f, "Text88", 'x');
     EXPECT_TRUE(f.quit);
@@ -419,12 +434,10 @@ TEST(AngularContactPair, TFollowsSAndIsAskedAgain)
 
 TEST(Sigla, CharacterOutsideWindows1252IsRefusedOnEnter)
 {
-    struct Case { std::string typed, label; };
-    const Case cases[] = {
-        {"freccia \u2192 destra", " Sigla  -   CARATTERE NON AMMESSO: \u2192"},
-        {"albero \u4e2d", " Sigla  -   CARATTERE NON AMMESSO: \u4e2d"},
-        {"due\nrighe", " Sigla  -   CARATTERE NON AMMESSO: a capo"},
-    };
+    // The caption of each refusal, naming the character, is in sigla_bad_characters.txt.
+    struct Case { std::string typed; };
+    const Case cases[] = {{"freccia \u2192 destra"}, {"albero \u4e2d"}, {"due\nrighe"}};
+    Screens screens;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         TempDir dir;
@@ -432,7 +445,11 @@ TEST(Sigla, CharacterOutsideWindows1252IsRefusedOnEnter)
         const std::string read = startModOn(f, dir, "older_format.lix");
         click(f, "Command18");
         enter(f, "Text82", c.typed);
-        EXPECT_EQ(f.text("Label82"), c.label);
+        std::string shown = c.typed;
+        const std::size_t lineBreak = shown.find('\n');
+        if (lineBreak != std::string::npos)
+            shown.replace(lineBreak, 1, "\\n");
+        screens.add(shown, captionLines(f, {"Label82"}));
         EXPECT_EQ(f.text("Text82"), c.typed) << "kept for correction";
         EXPECT_EQ(f.focus, "Text82");
         EXPECT_FALSE(f.written);
@@ -441,4 +458,5 @@ TEST(Sigla, CharacterOutsideWindows1252IsRefusedOnEnter)
         enter(f, "Text82", "freccia \u00e8 \u20ac");  // è and € are in Windows-1252
         EXPECT_TRUE(f.written);
     }
+    expectGolden("sigla_bad_characters.txt", screens.text());
 }

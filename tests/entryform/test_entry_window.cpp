@@ -4,6 +4,7 @@
 #include "EntryForm.h"
 #include "Flow.h"
 #include "QtRender.h"
+#include "ReviewFixture.h"
 #include "ScratchDirFixture.h"
 
 #include <QApplication>
@@ -110,10 +111,10 @@ TEST_F(EntryWindowTest, ControlsSitAtTheirFractionsOfTheScreen)
 
 TEST_F(EntryWindowTest, CaptionOfEachProgram)
 {
-    EXPECT_EQ(open(800, 600, false, Mode::LixDati)->windowTitle(),
-              QStringLiteral("     LixDati  -  Input dati del programma Lix"));
-    EXPECT_EQ(open(800, 600, false, Mode::LixMod)->windowTitle(),
-              QStringLiteral("     LixMod  -  Modifiche di dati del programma Lix"));
+    reviewtest::expectGolden("window_title_lixdati.txt",
+                             open(800, 600, false, Mode::LixDati)->windowTitle().toStdString() + "\n");
+    reviewtest::expectGolden("window_title_lixmod.txt",
+                             open(800, 600, false, Mode::LixMod)->windowTitle().toStdString() + "\n");
 }
 
 TEST_F(EntryWindowTest, WidgetsMirrorTheForm)
@@ -159,7 +160,7 @@ TEST_F(EntryWindowTest, TypedSiglaAndEnterWriteTheFileAndEndTheProgram)
 
     type(box, QStringLiteral("Albero \"B\""));
     press(box, Qt::Key_Return, QStringLiteral("\r"));
-    EXPECT_EQ(f.text("Label82"), " Sigla  -   NIENTE VIRGOLETTE !");
+    reviewtest::expectGolden("sigla_quote_refused.txt", reviewtest::captionLines(f, {"Label82"}));
     EXPECT_EQ(box->text(), QString());
     EXPECT_EQ(exits_, 0);
 

@@ -3,6 +3,7 @@
 #include "DataFile.h"
 #include "Flow.h"
 #include "Form.h"
+#include "ReviewFixture.h"
 #include "ScratchDirFixture.h"
 
 #include <gtest/gtest.h>
@@ -23,14 +24,6 @@ std::string fileBytes(const std::string& path)
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-bool hasText(const Form& f, const std::string& text, double y)
-{
-    for (const auto& op : f.surface.ops())
-        if (op.kind == DrawOp::Text && op.text == text && op.y1 == y)
-            return true;
-    return false;
 }
 
 // A form in a scratch folder of its own, with "WXY" written from an example.
@@ -66,7 +59,12 @@ protected:
 
 };
 
-const char* const kNotIndependent = "   Programma non indipendente. Battere un tasto qualunque per uscire.";
+// The failed start: one line at 50 and nothing else (not_independent.txt).
+void expectNotIndependent(const Form& f)
+{
+    EXPECT_EQ(reviewtest::textsAt(f, 50).size(), 1u);
+    reviewtest::expectGolden("not_independent.txt", reviewtest::screenText(f));
+}
 
 } // namespace
 
@@ -75,7 +73,7 @@ TEST_F(FlowTest, WithoutExchangeFileOnlyTheMessageThenAnyKeyEnds)
     for (int key : {int{'x'}, kKeyEnter, int{' '}}) {
         Form f;
         start(f);
-        EXPECT_TRUE(hasText(f, kNotIndependent, 50));
+        expectNotIndependent(f);
         EXPECT_EQ(f.lastKey, kLastKeyQuit);
         EXPECT_EQ(f.focus, "Text88");
         EXPECT_FALSE(f.quit);
@@ -91,7 +89,7 @@ TEST_F(FlowTest, DamagedExchangeFileIsAFailedStart)
     std::ofstream(wxy_) << "1,2,3\r\nnot a data set\r\n";
     Form f;
     start(f);
-    EXPECT_TRUE(hasText(f, kNotIndependent, 50));
+    expectNotIndependent(f);
     EXPECT_EQ(f.lastKey, kLastKeyQuit);
 }
 
@@ -129,22 +127,17 @@ TEST_F(FlowTest, EscEndsWithoutWritingAndTheFileStaysAsItWas)
 
 TEST_F(FlowTest, SiglaPromptCaptionDependsOnTheSiglaRead)
 {
-    struct Case {
-        const char* sigla;
-        const char* caption;
-    } cases[] = {
-        {"", "  SIGLA (Invio a vuoto se non si dà)"},
-        {"Riduttore 3", "  SIGLA (Invio se va bene, o correggere e Invio)"},
-    };
-    for (const auto& c : cases) {
+    // The caption of each case is in sigla_prompts.txt.
+    reviewtest::Screens screens;
+    for (const char* sigla : {"", "Riduttore 3"}) {
         Form f;
         f.exchangePath = wxy_;
-        f.data.sigla = c.sigla;
+        f.data.sigla = sigla;
         f.show("Text21");
         printAt(f, 50, "vecchio");
         sSalva(f);
-        EXPECT_EQ(f.text("Label82"), c.caption);
-        EXPECT_EQ(f.text("Text82"), c.sigla);
+        screens.add(std::string("sigla read |") + sigla + "|", reviewtest::captionLines(f, {"Label82"}));
+        EXPECT_EQ(f.text("Text82"), sigla);
         EXPECT_TRUE(f.c("Label82").visible);
         EXPECT_TRUE(f.c("Text82").visible);
         EXPECT_FALSE(f.c("Text21").visible);
@@ -153,6 +146,7 @@ TEST_F(FlowTest, SiglaPromptCaptionDependsOnTheSiglaRead)
         EXPECT_FALSE(f.written);
         EXPECT_FALSE(std::filesystem::exists(wxy_));
     }
+    reviewtest::expectGolden("sigla_prompts.txt", screens.text());
 }
 
 TEST_F(FlowTest, QuoteInTheSiglaIsRefusedThenAnEmptySiglaIsWritten)
@@ -166,7 +160,7 @@ TEST_F(FlowTest, QuoteInTheSiglaIsRefusedThenAnEmptySiglaIsWritten)
 
     f.setCaption("Text82", "albero \"A\"");
     onKeyPress(f, "Text82", kKeyEnter);
-    EXPECT_EQ(f.text("Label82"), " Sigla  -   NIENTE VIRGOLETTE !");
+    reviewtest::expectGolden("sigla_quote_refused.txt", reviewtest::captionLines(f, {"Label82"}));
     EXPECT_EQ(f.text("Text82"), "");
     EXPECT_FALSE(f.written);
     EXPECT_NE(f.fileStep, 2);

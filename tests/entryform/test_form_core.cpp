@@ -2,6 +2,7 @@
 // sLabNo, sComm, the free text and the dispatcher of keys and clicks.
 #include "DataFile.h"
 #include "Form.h"
+#include "ReviewFixture.h"
 #include "ScratchDirFixture.h"
 
 #include <gtest/gtest.h>
@@ -439,12 +440,13 @@ TEST(FormKeys, KeyAReloadsTheExchangeFileAndStartsOver)
         EXPECT_TRUE(f.c("Label21").visible);
         EXPECT_EQ(f.text("Text22"), "");
         EXPECT_EQ(f.focus, "Text21");
-        bool message = false, old = false;
-        for (const DrawOp& op : f.surface.ops()) {
-            message = message || (op.kind == DrawOp::Text && op.text == "   I dati sono stati riletti dal file WXY.");
+        // The line of the reload at 50 (read_again.txt).
+        const std::vector<std::string> message = reviewtest::textsAt(f, 50);
+        ASSERT_EQ(message.size(), 1u);
+        reviewtest::expectGolden("read_again.txt", "|" + message[0] + "|\n");
+        bool old = false;
+        for (const DrawOp& op : f.surface.ops())
             old = old || (op.kind == DrawOp::Text && op.text == "messaggio");
-        }
-        EXPECT_TRUE(message);
         EXPECT_FALSE(old);
     }
 }

@@ -17,9 +17,10 @@ namespace {
 
 using namespace reviewtest;
 
-const std::string kStartHeading =
-    "     Click la disposizione dei cuscinetti. Un doppio click correttivo fa tornare agli input del cuscinetto S.";
-const std::string kModHeading = "     Un doppio click correttivo fa tornare agli input del cuscinetto S.";
+// The prompt of the arrangement of a bearing opened in LixMod (mod_bearing_heading.txt);
+// a re-entry shows the prompt of LixDati's start (bearings_start.txt).
+void expectModHeading(const Form& f) { expectGolden("mod_bearing_heading.txt", captionLines(f, {"Label32"})); }
+void expectStartHeading(const Form& f) { expectGolden("bearings_start.txt", captionLines(f, {"Label32"})); }
 
 // LixMod started on an example.
 class ModBearings : public ::testing::Test {
@@ -59,55 +60,53 @@ TEST_F(ModBearings, OpenedBearingShowsEveryField)
     const struct {
         const char* example;
         int bearing;
-        std::vector<std::pair<std::string, std::string>> boxes;  // box, text ("-" hidden)
-        const char* typeHint;
+        // box, text ("-" hidden); the whole screen with the captions is in mod_bearing_opened.txt
+        std::vector<std::pair<std::string, std::string>> boxes;
         std::vector<int> typeButtons;  // visible type buttons
         bool typesEnabled;
     } cases[] = {
         {"generic_deep_groove.lix", 1,
-         {{"Text31", "6308-2Z/C3"}, {"Text11", " 42300"}, {"Label12", "    Click se diverso:"},
-          {"Text12", "  Classe di giuoco interno: C3"}, {"Text13", " 24000"}, {"Text14", " 40"}, {"Text15", "-"}},
-         "     Una modifica del tipo richiederà la reintroduzione dei dati a partire dal cuscinetto S.",
+         {{"Text31", "6308-2Z/C3"}, {"Text11", " 42300"}, {"Label12", "    Click se diverso:"}, {"Text13", " 24000"},
+          {"Text14", " 40"}, {"Text15", "-"}},
          {12, 13, 14, 15, 16, 17}, true},
         {"generic_deep_groove.lix", 2,
-         {{"Text31", "6208"}, {"Text12", "  Classe di giuoco interno: normale"}, {"Text13", " 19000"}},
-         "     Una modifica del tipo richiederà la reintroduzione dei dati a partire dal cuscinetto S.",
+         {{"Text31", "6208"}, {"Text13", " 19000"}},
          {12, 13, 15, 16}, true},
         {"helical_bevel_tapered_O.lix", 1,
-         {{"Text31", "30207 J2/Q"}, {"Text11", " 61600"},
-          {"Label12", "  Z  coefficiente per le mutue azioni assiali tra i due cuscinetti"}, {"Text12", " 0,5"},
-          {"Label13", "  X2"}, {"Text13", " 0,4"}, {"Label14", "  Y2"}, {"Text14", " 1,6"}, {"Text15", " 35"},
-          {"Label16", " cS  [mm]   spostamento del centro di spinta dalla mezzeria di S"}, {"Text16", " 5,9"}},
-         "     Per cuscinetti obliqui il tipo di T deve essere uguale al tipo di S.", {12, 13, 14, 15, 16, 17}, true},
+         {{"Text31", "30207 J2/Q"}, {"Text11", " 61600"}, {"Text12", " 0,5"}, {"Label13", "  X2"}, {"Text13", " 0,4"},
+          {"Label14", "  Y2"}, {"Text14", " 1,6"}, {"Text15", " 35"}, {"Text16", " 5,9"}},
+         {12, 13, 14, 15, 16, 17}, true},
         {"helical_bevel_tapered_O.lix", 2,
-         {{"Text31", "30208 J2/Q"}, {"Text11", " 72100"}, {"Text16", " 6,6"},
-          {"Label16", " cT  [mm]   spostamento del centro di spinta dalla mezzeria di T"}},
-         "     Per cuscinetti obliqui il tipo di T deve essere uguale al tipo di S.", {17}, false},
+         {{"Text31", "30208 J2/Q"}, {"Text11", " 72100"}, {"Text16", " 6,6"}}, {17}, false},
         {"worm_angular_contact.lix", 1,
          {{"Text11", " 42300"}, {"Text12", "-"}, {"Text13", " 0,35"}, {"Text14", " 0,57"}, {"Text15", " 30"},
-          {"Text16", " 17,5"}},
-         "     Per cuscinetti obliqui il tipo di T deve essere uguale al tipo di S.", {12, 13, 14, 15, 16, 17}, true},
+          {"Text16", " 17,5"}}, {12, 13, 14, 15, 16, 17}, true},
         {"variable_two_points.lix", 1,
          {{"Label12", "  Y1"}, {"Text12", " 0"}, {"Text13", " 1"}, {"Text14", " 0"}, {"Text15", "-"}},
-         "     Una modifica del tipo richiederà la reintroduzione dei dati a partire dal cuscinetto S.",
          {12, 13, 14, 15, 16, 17}, true},
         {"variable_two_points.lix", 2,
          {{"Text31", "22208 E"}, {"Text12", " 2,4"}, {"Text14", " 3,6"}, {"Text15", " 40"}, {"Text16", "-"}},
-         "     Una modifica del tipo richiederà la reintroduzione dei dati a partire dal cuscinetto S.",
          {12, 13, 15, 16}, true},
     };
+    std::vector<std::string> fields = {"Label33", "Label31", "Text31", "Label34"};
+    for (int n = 11; n <= 16; ++n) {
+        fields.push_back("Label" + std::to_string(n));
+        fields.push_back("Text" + std::to_string(n));
+    }
+    Screens screens;
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.example) + " bearing " + std::to_string(c.bearing));
+        const std::string name = std::string(c.example) + " bearing " + std::to_string(c.bearing);
+        SCOPED_TRACE(name);
         start(c.example);
         click(f, c.bearing == 1 ? "Command19" : "Command20");
         const int kind = c.bearing == 1 ? f.data.bearingKindS : f.data.bearingKindT;
         EXPECT_EQ(f.bearingStep, kind);
-        EXPECT_EQ(f.text("Label32"), kModHeading);
+        expectModHeading(f);
         EXPECT_EQ(f.c("Command", 6 + f.data.arrangement).back, kChosenYellow);
         EXPECT_EQ(f.c("Command", 11 + kind).back, kChosenYellow);
         EXPECT_EQ(f.text("Label33"), c.bearing == 1 ? "Cuscinetto S" : "Cuscinetto T");
-        EXPECT_EQ(f.text("Label34"), c.typeHint);
-        EXPECT_EQ(f.text("Label11"), "  C  [N]   coefficiente di carico dinamico");
+        // The type hint, the captions of every field and their texts.
+        screens.add(name, captionLines(f, fields));
         for (const auto& [box, text] : c.boxes) {
             if (text == std::string("-")) {
                 EXPECT_FALSE(f.c(box).visible) << box;
@@ -130,6 +129,7 @@ TEST_F(ModBearings, OpenedBearingShowsEveryField)
         click(f, "Command18");
         EXPECT_EQ(f.reviewMode, 2);
     }
+    expectGolden("mod_bearing_opened.txt", screens.text());
 }
 
 TEST_F(ModBearings, PlainBearingsOpenWithTheirNotice)
@@ -138,9 +138,10 @@ TEST_F(ModBearings, PlainBearingsOpenWithTheirNotice)
     click(f, "Command19");
     EXPECT_EQ(f.c("Command11").back, kChosenYellow);
     EXPECT_FALSE(f.c("Text31").visible);
-    EXPECT_EQ(f.data.arrangementText, "Cuscinetti radenti - Plain bearings.");
-    EXPECT_EQ(textsAt(f, 55),
-              std::vector<std::string>{"Il programma assume che ambedue i cuscinetti siano radenti e non calcolerà le durate,"});
+    // The arrangement text and the one line of the notice at 55.
+    const std::vector<std::string> at55 = textsAt(f, 55);
+    ASSERT_EQ(at55.size(), 1u);
+    expectGolden("mod_bearings_plain.txt", "arrangementText |" + f.data.arrangementText + "|\n55 |" + at55[0] + "|\n");
     EXPECT_TRUE(f.c("Command18").visible);
     click(f, "Command18");
     EXPECT_EQ(f.reviewMode, 2);
@@ -210,7 +211,7 @@ TEST_F(ModBearings, FamilyChangeOrArrangementClickStartsTheReentry)
             EXPECT_EQ(f.data.bearingData[i], 0) << i;
         EXPECT_EQ(f.data.bearingName[1], "");
         EXPECT_EQ(f.data.bearingName[2], "");
-        EXPECT_EQ(f.text("Label32"), kStartHeading);
+        expectStartHeading(f);
         for (int n = 6; n <= 11; ++n)
             EXPECT_TRUE(f.c("Command", n).visible) << n;
         EXPECT_FALSE(f.c("Text31").visible);
@@ -305,7 +306,7 @@ TEST_F(ModBearings, SecondArrangementClickInAReentryReturnsToS)
     EXPECT_EQ(f.reviewMode, 0);
     EXPECT_EQ(f.data.bearingName[1], "");
     EXPECT_EQ(f.data.bearing(1, 2), 0);
-    EXPECT_EQ(f.text("Label32"), kModHeading);
+    expectModHeading(f);
     click(f, "Command8");
     EXPECT_EQ(f.data.arrangement, 2);
     EXPECT_EQ(f.focus, "Text31");
@@ -318,8 +319,20 @@ TEST_F(ModBearings, EqualDesignationMakesTACopyOfS)
     click(f, "Command20");
     click(f, "Text31");
     EXPECT_FALSE(f.c("Command18").visible);
-    EXPECT_EQ(textsAt(f, 90), std::vector<std::string>{"Se la scelta è per un tipo obliquo a 1 corona di sfere o rulli,"});
-    EXPECT_EQ(textsAt(f, 94.5), std::vector<std::string>{"click sulla disposizione e ricominciare dal cuscinetto S."});
+    // The notice of a click on the designation, one line at 90 and one at 94.5
+    // (mod_bearing_designation_notice.txt).
+    Screens screens;
+    const auto notice = [this] {
+        std::string out;
+        for (const auto& [y, name] : {std::pair<double, const char*>{90, "90"}, {94.5, "94.5"}}) {
+            const std::vector<std::string> at = textsAt(f, y);
+            EXPECT_EQ(at.size(), 1u) << y;
+            for (const std::string& t : at)
+                out += std::string(name) + " |" + t + "|\n";
+        }
+        return out;
+    };
+    screens.add("generic_deep_groove.lix, bearing T", notice());
     enter(f, "Text31", "6308-2Z/C3");
     ASSERT_TRUE(f.c("Command18").visible);
     click(f, "Command18");
@@ -331,7 +344,8 @@ TEST_F(ModBearings, EqualDesignationMakesTACopyOfS)
     start("worm_angular_contact.lix");
     click(f, "Command19");
     click(f, "Text31");
-    EXPECT_EQ(textsAt(f, 90), std::vector<std::string>{"Se la scelta è per un tipo non obliquo a 1 corona,"});
+    screens.add("worm_angular_contact.lix, bearing S", notice());
+    expectGolden("mod_bearing_designation_notice.txt", screens.text());
 }
 
 TEST_F(ModBearings, SectionReview)
@@ -343,7 +357,8 @@ TEST_F(ModBearings, SectionReview)
     enter(f, "Text2", "");
     EXPECT_EQ(f.reviewMode, 2);
     EXPECT_EQ(f.data.sectionCount, 0);
-    EXPECT_TRUE(hasText(f, "Nessuna richiesta di momenti flettenti"));
+    // The overview tells that no moments are asked (mod_sections_renounced.txt).
+    expectGolden("mod_sections_renounced.txt", screenText(f));
 
     // A corrected list is confirmed back to the overview and written.
     start("generic_deep_groove.lix");

@@ -60,28 +60,28 @@ TEST(LixModOverview, EveryExampleAsThePictureReviewedOnce)
 
 TEST(LixModOverview, ItemsFollowTheDataSet)
 {
+    // The lines are told by a part of their text; the whole texts are in the
+    // golden pictures mod_overview_<example>.txt.
     struct Case {
         const char* example;
         const char* buttons;     // visible Command19..Command29
         double warningY;         // first line of the warnings
-        const char* bearingS;    // line of S at y = 15
-        const char* bearingT;    // line of T at y = 24
-        const char* sections;    // line at y = 97, "" when none
+        const char* bearingS;    // in the line of S at y = 15
+        const char* bearingT;    // in the line of T at y = 24
+        const char* sections;    // in the line at y = 97, "" when none
     };
     const Case cases[] = {
-        {"generic_deep_groove.lix", "19 20 21 22 23 27 28 29", 105,
-         "Cuscinetto S bloccato assialmente    -   Cuscinetto  S  rigido a sfere   -   Sigla  6308-2Z/C3",
-         "Cuscinetto  T  rigido a sfere   -   Sigla  6208",
-         "Ascisse di   3   sezioni in cui si richiede il momento flettente Mf:    z =   -30    110    160   "},
-        {"variable_two_points.lix", "19 20 21 22 23 27 28", 98,
-         "Cuscinetto T bloccato assialmente    -   Cuscinetto  S  a rulli cilindrici   -   Sigla  NU 208 ECP",
-         "Cuscinetto  T  a rulli   -   Sigla  22208 E", ""},
+        {"generic_deep_groove.lix", "19 20 21 22 23 27 28 29", 105, "S  rigido a sfere   -   Sigla  6308-2Z/C3",
+         "T  rigido a sfere   -   Sigla  6208", "z =   -30    110    160"},
+        {"variable_two_points.lix", "19 20 21 22 23 27 28", 98, "S  a rulli cilindrici   -   Sigla  NU 208 ECP",
+         "T  a rulli   -   Sigla  22208 E", ""},
         {"plain_bearings.lix", "19 20 21 22 27 28 29", 105, "Cuscinetti radenti", "Cuscinetti radenti",
-         "Ascisse di   2   sezioni in cui si richiede il momento flettente Mf:    z =    80    150   "},
-        {"worm_angular_contact.lix", "19 20 21 27 28 29", 105,
-         "Disposizione ad X   -   Cuscinetto  S  obliquo a una corona di sfere, o due in tandem   -   Sigla  7306 BECBP",
-         "Cuscinetto  T  obliquo a una corona di sfere, o due in tandem   -   Sigla  7306 BECBP",
-         "Nessuna richiesta di momenti flettenti"},
+         "z =    80    150"},
+        {"worm_angular_contact.lix", "19 20 21 27 28 29", 105, "Sigla  7306 BECBP", "Sigla  7306 BECBP", "Nessuna"},
+    };
+    const auto lineWith = [](const Form& f, double y, const std::string& part) {
+        const std::vector<std::string> at = textsAt(f, y);
+        return at.size() == 1 && at[0].find(part) != std::string::npos;
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.example);
@@ -91,13 +91,14 @@ TEST(LixModOverview, ItemsFollowTheDataSet)
         Form f(Mode::LixMod);
         startMod(f, dir);
         EXPECT_EQ(visibleReviewButtons(f), c.buttons);
-        EXPECT_EQ(textsAt(f, c.warningY), std::vector<std::string>{"Avvertenza sulle conseguenze di modifiche:"});
-        EXPECT_EQ(textsAt(f, 15), std::vector<std::string>{c.bearingS});
-        EXPECT_EQ(textsAt(f, 24), std::vector<std::string>{c.bearingT});
+        EXPECT_TRUE(lineWith(f, c.warningY, "Avvertenza"));
+        EXPECT_TRUE(lineWith(f, 15, c.bearingS));
+        EXPECT_TRUE(lineWith(f, 24, c.bearingT));
         if (*c.sections)
-            EXPECT_EQ(textsAt(f, 97), std::vector<std::string>{c.sections});
+            EXPECT_TRUE(lineWith(f, 97, c.sections));
         else
             EXPECT_TRUE(textsAt(f, 97).empty());
+        expectGolden("mod_overview_" + stem(c.example) + ".txt", overviewPicture(f));
         EXPECT_TRUE(f.c("Command18").visible);
         for (int n = 19; n <= 29; ++n) {
             EXPECT_TRUE(f.c("Command", n).caption.empty());
@@ -121,6 +122,8 @@ TEST(LixModOverview, ConfirmedAtOnceWritesTheDataSetUnchanged)
         {"older_format.lix", 1, nullptr},          {"plain_bearings.lix", 0, nullptr},
         {"variable_two_points.lix", 0, "Variante B"}, {"worm_angular_contact.lix", 1, ""},
     };
+    // The sigla prompt of each case (with or without a sigla read) is in mod_sigla_prompts.txt.
+    Screens prompts;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.example);
         TempDir dir;
@@ -140,8 +143,8 @@ TEST(LixModOverview, ConfirmedAtOnceWritesTheDataSetUnchanged)
         Form f(Mode::LixMod);
         startMod(f, dir);
         click(f, "Command18");
-        EXPECT_EQ(f.text("Label82"), d.sigla.empty() ? "  SIGLA (Invio a vuoto se non si dà)"
-                                                      : "  SIGLA (Invio se va bene, o correggere e Invio)");
+        prompts.add(std::string(c.example) + (d.sigla.empty() ? ", no sigla read" : ", a sigla read"),
+                    captionLines(f, {"Label82"}));
         EXPECT_EQ(f.text("Text82"), d.sigla);
         EXPECT_EQ(f.focus, "Text82");
         EXPECT_EQ(readBytes(dir.exchange()), read) << "nothing is written before the sigla";
@@ -152,6 +155,7 @@ TEST(LixModOverview, ConfirmedAtOnceWritesTheDataSetUnchanged)
         EXPECT_TRUE(f.quit);
         EXPECT_EQ(readBytes(dir.exchange()), expected);
     }
+    expectGolden("mod_sigla_prompts.txt", prompts.text());
 }
 
 TEST(LixModOverview, EscEndsWithoutWriting)
@@ -173,30 +177,24 @@ TEST(LixModOverview, EscEndsWithoutWriting)
 // written after both is the one read (but for the completeness flags).
 TEST(LixModInversion, TwiceGivesBackTheOriginal)
 {
+    // The result screens are in mod_inversion_screens.txt: one line at 50, or
+    // for generic loads only (no torque to change) a note for every point at
+    // 54.5, 59 and 63.5; the variable-load points get no note.
     struct Case {
         const char* example;
         const char* button;
-        std::vector<std::string> screen;  // the result screen
-        std::vector<double> once;         // the inverted parameter of points 1..loadCount
+        std::vector<double> resultY;  // heights of the lines of the result screen
+        std::vector<double> once;     // the inverted parameter of points 1..loadCount
     };
-    const std::string noteGeneric =
-        "Per controllare le componenti di carico introdotte sotto la voce «carico generico» click sul carico rispettivo.";
     const Case cases[] = {
-        {"helical_bevel_tapered_O.lix", "Command27",
-         {"50 0 |I momenti torcenti sono stati cambiati di segno.|"}, {-150, 150}},
-        {"helical_bevel_tapered_O.lix", "Command28",
-         {"50 0 |Gli angoli d'elica sono stati cambiati di segno.|"}, {15, -35}},
-        // Generic loads only: no torque to change, a note for every point.
-        {"generic_deep_groove.lix", "Command27",
-         {"54.5 0 |" + noteGeneric + "|", "59 0 |" + noteGeneric + "|", "63.5 0 |" + noteGeneric + "|"},
-         {0, 0, 0}},
-        {"generic_deep_groove.lix", "Command28", {"50 0 |Non ci sono ruote elicoidali.|"}, {0, 0, 0}},
-        // The variable-load points get no note.
-        {"variable_two_points.lix", "Command27",
-         {"50 0 |I momenti torcenti sono stati cambiati di segno.|"}, {0, 210, 0}},
-        {"worm_angular_contact.lix", "Command28",
-         {"50 0 |Gli angoli d'elica sono stati cambiati di segno.|"}, {78.69}},
+        {"helical_bevel_tapered_O.lix", "Command27", {50}, {-150, 150}},
+        {"helical_bevel_tapered_O.lix", "Command28", {50}, {15, -35}},
+        {"generic_deep_groove.lix", "Command27", {54.5, 59, 63.5}, {0, 0, 0}},
+        {"generic_deep_groove.lix", "Command28", {50}, {0, 0, 0}},
+        {"variable_two_points.lix", "Command27", {50}, {0, 210, 0}},
+        {"worm_angular_contact.lix", "Command28", {50}, {78.69}},
     };
+    Screens screens;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.example) + " " + c.button);
         TempDir dir;
@@ -206,9 +204,15 @@ TEST(LixModInversion, TwiceGivesBackTheOriginal)
         Form f(Mode::LixMod);
         startMod(f, dir);
         const ProjectData original = f.data;
+        const std::vector<std::string> heading = textsAt(f, 3);  // of the overview
+        ASSERT_EQ(heading.size(), 1u);
 
         click(f, c.button);
-        EXPECT_EQ(surfaceLines(f), c.screen);
+        const std::vector<std::string> result = surfaceLines(f);
+        ASSERT_EQ(result.size(), c.resultY.size());
+        for (std::size_t k = 0; k < result.size(); ++k)
+            EXPECT_EQ(textsAt(f, c.resultY[k]).size(), 1u) << c.resultY[k];
+        screens.add(std::string(c.example) + " " + c.button, screenText(f));
         EXPECT_EQ(visibleReviewButtons(f), "");
         EXPECT_FALSE(f.c("Command18").visible);
         EXPECT_EQ(f.focus, "Text88");
@@ -218,7 +222,7 @@ TEST(LixModInversion, TwiceGivesBackTheOriginal)
 
         key(f, "Text88", 'x');
         EXPECT_EQ(f.reviewMode, 2);
-        EXPECT_TRUE(hasText(f, "CONTROLLO  O  MODIFICA  DEI  DATI  INTRODOTTI"));
+        EXPECT_EQ(textsAt(f, 3), heading);
         click(f, c.button);
         key(f, "Text88", kKeyEnter);
         for (int i = 1; i <= 42; ++i)
@@ -227,6 +231,7 @@ TEST(LixModInversion, TwiceGivesBackTheOriginal)
         acceptSigla(f);
         EXPECT_EQ(readBytes(dir.exchange()), writtenBack(read));
     }
+    expectGolden("mod_inversion_screens.txt", screens.text());
 }
 
 // On the screen of an inversion every key returns to the overview: Esc does not
@@ -271,8 +276,9 @@ TEST(LixModStart, WithoutAReadableExchangeFileOnlyTheMessage)
             writeBytes(dir.exchange(), c.bytes);
         Form f(Mode::LixMod);
         startMod(f, dir);
-        EXPECT_EQ(surfaceLines(f),
-                  std::vector<std::string>{"50 0 |   Programma non indipendente. Battere un tasto qualunque per uscire.|"});
+        // One line at 50 (not_independent.txt).
+        ASSERT_EQ(textsAt(f, 50).size(), 1u);
+        expectGolden("not_independent.txt", screenText(f));
         EXPECT_EQ(visibleReviewButtons(f), "");
         EXPECT_FALSE(f.c("Command18").visible);
         EXPECT_EQ(f.focus, "Text88");
@@ -301,14 +307,16 @@ TEST(LixModWindow, InversionAndConfirmationByClicksAndKeys)
     win.setExitHandler([&exits] { ++exits; });
     win.setGeometry(0, 0, 1280, 1024);
     win.show();
-    ASSERT_EQ(win.windowTitle().toStdString(), "     LixMod  -  Modifiche di dati del programma Lix");
+    expectGolden("window_title_lixmod.txt", win.windowTitle().toStdString() + "\n");
 
     QWidget* invert = win.widget("Command27");
     ASSERT_TRUE(invert && invert->isVisible());
     EXPECT_FALSE(win.widget("Command24")->isVisible());
     QTest::mouseClick(invert, Qt::LeftButton);
     EXPECT_FALSE(invert->isVisible());
-    EXPECT_TRUE(hasText(win.form(), "I momenti torcenti sono stati cambiati di segno."));
+    // The result line of the inversion of the torques (mod_window_inversion.txt).
+    EXPECT_EQ(textsAt(win.form(), 50).size(), 1u);
+    expectGolden("mod_window_inversion.txt", screenText(win.form()));
 
     QTest::keyClick(win.widget("Text88"), Qt::Key_Escape);
     EXPECT_EQ(exits, 0);
