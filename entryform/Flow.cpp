@@ -8,8 +8,8 @@
 #include "Review.h"
 #include "Sections.h"
 
-#include "Cp1252.h"
 #include "DataFile.h"
+#include "Sigla.h"
 
 #include <utility>
 
@@ -18,12 +18,6 @@ namespace lix::form {
 namespace {
 
 const char* const kNotIndependent = "   Programma non indipendente. Battere un tasto qualunque per uscire.";
-const char* const kSiglaConfirm = "  SIGLA (Invio se va bene, o correggere e Invio)";
-const char* const kSiglaNew = "  SIGLA (Invio a vuoto se non si dà)";
-const char* const kSiglaNoQuotes = " Sigla  -   NIENTE VIRGOLETTE !";
-// A character that the exchange file (Windows-1252) cannot carry, named after the text.
-const char* const kSiglaBadCharacter = " Sigla  -   CARATTERE NON AMMESSO: ";
-const char* const kSiglaBadCharacterAlone = " Sigla  -   CARATTERE NON AMMESSO !";
 const char* const kWriteFailed = "   Il file WXY non è stato scritto: ";
 const char* const kWriteRetry = "   Invio sulla sigla per riprovare, Esc per uscire senza salvare.";
 const char* const kReadAgain = "   I dati sono stati riletti dal file WXY.";
@@ -87,7 +81,7 @@ void sSalva(Form& f)
     f.surface.clear();
     if (f.fileStep != 2) {
         sLabNo(f);
-        f.setCaption("Label82", f.data.sigla.empty() ? kSiglaNew : kSiglaConfirm);
+        f.setCaption("Label82", siglaPrompt(f.data.sigla));
         f.setCaption("Text82", f.data.sigla);
         f.show("Label82");
         f.show("Text82");
@@ -116,21 +110,11 @@ void sSalva(Form& f)
 void siglaEnter(Form& f)
 {
     const std::string text = f.text("Text82");
-    if (text.find('"') != std::string::npos) {
-        f.setCaption("Label82", kSiglaNoQuotes);
-        f.setCaption("Text82", "");
-        f.setFocus("Text82");
-        return;
-    }
-    // Refused at once, the box kept for correction: the write would fail on it.
-    std::string cp1252, bad;
-    const bool lineBreak = text.find_first_of("\r\n") != std::string::npos;
-    if (lineBreak || !utf8ToCp1252(text, cp1252, bad)) {
-        // The character by name where it can be shown (a broken sequence cannot).
-        std::string name = lineBreak ? "a capo" : bad;
-        if (!name.empty() && name[0] == '\\')
-            name.clear();
-        f.setCaption("Label82", name.empty() ? kSiglaBadCharacterAlone : kSiglaBadCharacter + name);
+    const SiglaVerdict verdict = checkSigla(text);
+    if (!verdict.accepted) {
+        f.setCaption("Label82", verdict.message);
+        if (verdict.clearBox)
+            f.setCaption("Text82", "");
         f.setFocus("Text82");
         return;
     }

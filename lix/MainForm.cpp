@@ -8,6 +8,7 @@
 #include "Menu.h"
 #include "OutputCommands.h"
 #include "Screens.h"
+#include "Sigla.h"
 
 #include <exception>
 #include <functional>
@@ -21,9 +22,6 @@ namespace {
 constexpr const char* kOpenPrompt =
     "   Percorso e nome del file (ad es.: [nome disco]\\directory\\subdirectory\\nome file)";
 constexpr const char* kOpenEmptyReturns = "   Input a casella vuota fa tornare al menu generale";
-constexpr const char* kSiglaPromptKept = "  SIGLA (Invio se va bene, o correggere e Invio)";
-constexpr const char* kSiglaPromptEmpty = "  SIGLA (Invio a vuoto se non si dà)";
-constexpr const char* kSiglaNoQuotes = " Sigla  -   NIENTE VIRGOLETTE !";
 constexpr const char* kSavePromptKept =
     "   Percorso e nome del file (ad es.: [nome disco]\\directory\\subdirectory\\nome file - Click cancella)";
 constexpr const char* kSavePromptEmpty =
@@ -207,9 +205,11 @@ void text81Enter(LixState& s)
 void text82Enter(LixState& s)
 {
     Control& box = s.c("Text82");
-    if (box.caption.find('"') != std::string::npos) {
-        s.c("Label82").caption = kSiglaNoQuotes;
-        box.caption.clear();
+    const SiglaVerdict verdict = checkSigla(box.caption);
+    if (!verdict.accepted) {
+        s.c("Label82").caption = verdict.message;
+        if (verdict.clearBox)
+            box.caption.clear();
         return;
     }
     s.data.sigla = box.caption;
@@ -535,7 +535,7 @@ void sSalva(LixState& s)
     if (s.fileStep < 2) {
         s.screen.clear();
         const std::string& sigla = s.data.sigla;
-        s.c("Label82").caption = sigla.empty() ? kSiglaPromptEmpty : kSiglaPromptKept;
+        s.c("Label82").caption = siglaPrompt(sigla);
         s.c("Text82").caption = sigla;
         show(s, "Label82");
         show(s, "Text82");

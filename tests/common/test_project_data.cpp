@@ -1,5 +1,6 @@
-// Index layout of the data set, the derived bearing kinds and the clearing rule.
+// Index layout of the data set, the derived bearing kinds, the clearing rule and what a sigla may hold.
 #include "ProjectData.h"
+#include "Sigla.h"
 
 #include <gtest/gtest.h>
 
@@ -62,4 +63,34 @@ TEST(ProjectData, ClearKeepsOptionKindsAndMarker)
     EXPECT_EQ(d.bearingName[1], "");
     EXPECT_EQ(d.dataComplete, 0);
     EXPECT_EQ(arrangementTextOf(3), "Cuscinetto T bloccato assialmente  -  Bearing T axially blocked.");
+}
+
+// What a typed sigla may hold: the data file quotes its texts and is Windows-1252.
+TEST(Sigla, EnterAcceptsWhatTheFileCanCarry)
+{
+    struct Case {
+        const char* text;
+        bool accepted;
+        bool clearBox;
+        const char* named;  // the character the refusal names, "" for none
+    };
+    const Case cases[] = {
+        {"", true, false, ""},
+        {"Albero 1 - \u00df 35\u00b0, \u20ac", true, false, ""},  // all in Windows-1252
+        {"con \"virgolette\"", false, true, ""},
+        {"freccia \u2192 destra", false, false, "\u2192"},
+        {"due\nrighe", false, false, "a capo"},
+        {"rotto \xc3", false, false, ""},  // a broken sequence cannot be shown
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const SiglaVerdict v = checkSigla(c.text);
+        EXPECT_EQ(v.accepted, c.accepted);
+        EXPECT_EQ(v.clearBox, c.clearBox);
+        EXPECT_EQ(v.message.empty(), c.accepted);
+        if (*c.named) {
+            EXPECT_EQ(v.message.substr(v.message.size() - std::string(c.named).size()), c.named);
+        }
+    }
+    EXPECT_NE(std::string(siglaPrompt("")), siglaPrompt("x"));
 }

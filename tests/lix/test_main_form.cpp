@@ -2,6 +2,7 @@
 #include "DataFile.h"
 #include "InputCycle.h"
 #include "MainForm.h"
+#include "Sigla.h"
 #include "OutputCommands.h"
 #include "Menu.h"
 #include "Screens.h"
@@ -511,6 +512,13 @@ TEST_F(MainFormTest, SiglaAndPathPromptsOfTheSaveDialogue)
     EXPECT_EQ(s.c("Label82").caption, " Sigla  -   NIENTE VIRGOLETTE !");
     EXPECT_EQ(s.c("Text82").caption, "");
     EXPECT_FALSE(s.c("Text83").visible);
+    // A character the data file cannot carry is refused at once, as in the
+    // entry form, and stays in the box for correction.
+    enter("Text82", "Albero \u2192 1");
+    EXPECT_EQ(s.c("Label82").caption, checkSigla("\u2192").message);
+    EXPECT_EQ(s.c("Text82").caption, "Albero \u2192 1");
+    EXPECT_FALSE(s.c("Text83").visible);
+    EXPECT_EQ(s.focus, "Text82");
     enter("Text82", "Albero 1");
     EXPECT_EQ(s.data.sigla, "Albero 1");
     EXPECT_TRUE(s.c("Text83").visible);
