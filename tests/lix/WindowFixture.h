@@ -86,6 +86,15 @@ protected:
                 out.push_back(op.text);
         return out;
     }
+    // The text ops of the screen surface, in drawing order.
+    std::vector<DrawOp> textOps() const
+    {
+        std::vector<DrawOp> out;
+        for (const DrawOp& op : w->state().screen.ops())
+            if (op.kind == DrawOp::Text)
+                out.push_back(op);
+        return out;
+    }
     // The text op with this text, or nullptr.
     const DrawOp* screenText(const std::string& text) const
     {
@@ -121,6 +130,14 @@ protected:
             std::snprintf(pos, sizeof pos, "%g %g ", op.y1, op.x1);
             out += pos + ("|" + op.text + "|\n");
         }
+        return out;
+    }
+    // "Command<n> |caption|" for each button n, as the window shows it.
+    std::string commandText(std::initializer_list<int> ns) const
+    {
+        std::string out;
+        for (int n : ns)
+            out += "Command" + std::to_string(n) + " |" + w->command(n)->text().toStdString() + "|\n";
         return out;
     }
     // "Label<n> |caption|" for each prompt label n, as the window shows it.
