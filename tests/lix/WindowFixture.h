@@ -4,6 +4,7 @@
 #include "GoldenFile.h"
 #include "LixWindow.h"
 #include "Menu.h"
+#include "ScreenText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,18 +120,7 @@ protected:
     QWidget* focused() const { return w->focusWidget(); }
 
     // The surface as text for a golden file, one "y x |text|" line per text.
-    std::string surfaceText() const
-    {
-        std::string out;
-        for (const DrawOp& op : w->state().screen.ops()) {
-            if (op.kind != DrawOp::Text)
-                continue;
-            char pos[64];
-            std::snprintf(pos, sizeof pos, "%g %g ", op.y1, op.x1);
-            out += pos + ("|" + op.text + "|\n");
-        }
-        return out;
-    }
+    std::string surfaceText() const { return screentext::surfaceLines(w->state().screen); }
     // "Command<n> |caption|" for each button n, as the window shows it.
     std::string commandText(std::initializer_list<int> ns) const
     {

@@ -108,8 +108,8 @@ protected:
     bool errorScreenShown(const std::string& reason) const
     {
         const std::vector<std::string> t = screenTexts();
-        return t.size() == 3 && t[0] == "Siamo in condizione di errore." &&
-               t[1] == "Battere INVIO per ripristinare." && t[2].rfind(reason, 0) == 0;
+        return t.size() == 3 && t[0] + "\n" + t[1] + "\n" == screentext::errorScreenTexts() &&
+               t[2].rfind(reason, 0) == 0;
     }
 
     FakeChildren* children = nullptr;
@@ -171,23 +171,20 @@ TEST_F(InputCycle, CompleteDataSetShowsTheChoiceUnderTheMenu)
     EXPECT_TRUE(menuShown());
     EXPECT_TRUE(outputsEnabled());
     EXPECT_FALSE(w->label(1)->isVisible());
-    const std::vector<std::pair<std::string, double>> lines = {
-        {"I dati sono completi. Click su qualunque casella, oppure optare:", 55},
-        {"   1:  Controlli o modifiche", 55 + 1.5 * 4.5},
-        {"   2:  Diversa applicazione (v. se rimane valida l'opzione carichi fissi o anche variabili)",
-         55 + 2.75 * 4.5},
-    };
-    ASSERT_EQ(screenTexts().size(), lines.size());
-    for (const auto& [text, y] : lines) {
-        const DrawOp* op = screenText(text);
-        ASSERT_NE(op, nullptr) << text;
-        EXPECT_DOUBLE_EQ(op->y1, y) << text;
-        EXPECT_DOUBLE_EQ(op->x1, 0) << text;
+    // The choice and its two options, their words in the golden file.
+    record("choice", surfaceText());
+    const std::vector<double> ys = {55, 55 + 1.5 * 4.5, 55 + 2.75 * 4.5};
+    const std::vector<DrawOp> t = textOps();
+    ASSERT_EQ(t.size(), ys.size());
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        EXPECT_DOUBLE_EQ(t[i].y1, ys[i]) << i;
+        EXPECT_DOUBLE_EQ(t[i].x1, 0) << i;
     }
     std::string a, b;
     ASSERT_TRUE(formatDataText(before, 1, a).ok);
     ASSERT_TRUE(formatDataText(st().data, 1, b).ok);
     EXPECT_EQ(a, b);
+    expectScreens("input_cycle_choice.txt");
 }
 
 TEST_F(InputCycle, ChoiceOneReviewsTheDataSetInLixModAndTakesItBack)
