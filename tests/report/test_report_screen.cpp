@@ -16,6 +16,7 @@
 #include <vector>
 
 using namespace lix;
+using probe::only;
 using probe::text;
 using probe::texts;
 
@@ -46,15 +47,6 @@ const DrawOp* textOnLine(const std::vector<DrawOp>& ops, const std::string& t, d
         if (op.kind == DrawOp::Text && op.text == t && std::abs(op.y1 - y) < kEps && op.x1 >= lo && op.x1 <= hi)
             return &op;
     return nullptr;
-}
-
-// The one text op starting with key. A short key names a caption; its words are
-// in the report goldens (golden/<data set>.txt, or the golden of the test).
-const DrawOp* only(const std::vector<DrawOp>& ops, const std::string& key)
-{
-    const std::vector<const DrawOp*> all = texts(ops, key);
-    EXPECT_EQ(all.size(), 1u) << key;
-    return all.empty() ? nullptr : all.front();
 }
 
 // A screen of the report as text, compared with golden/<name>.txt.
