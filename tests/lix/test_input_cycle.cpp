@@ -471,7 +471,8 @@ TEST_F(InputCycle, CalculationFaultOnReturnKeepsTheDataSetTakenBack)
     child.dataComplete = 1;
     childWrites(child);
     key(Qt::Key_Return);
-    EXPECT_TRUE(errorScreenShown("errore aritmetico nel calcolo: "));
+    EXPECT_TRUE(errorScreenShown("errore aritmetico"));
+    record("calculation fault", surfaceText());
     EXPECT_FALSE(QFile::exists("WXY"));
     EXPECT_EQ(st().data.sigla, "guasto");
     EXPECT_EQ(st().data.dataComplete, 1);
@@ -482,6 +483,7 @@ TEST_F(InputCycle, CalculationFaultOnReturnKeepsTheDataSetTakenBack)
     key(Qt::Key_Return);
     EXPECT_TRUE(menuShown());
     EXPECT_TRUE(outputsEnabled());
+    expectScreens("input_cycle_calculation_fault.txt");
 }
 
 TEST_F(InputCycle, OneOrTwoAfterTheChildWroteItsFileTakeTheReturnFirst)
@@ -562,13 +564,14 @@ TEST_F(InputCycle, ErrorScreenSaysWhyOnTheLineUnderIt)
     };
     const std::vector<Case> cases = {
         {"child missing", [this] { children->refuse = true; }, "programma non avviato: LixDati"},
-        {"exchange file a folder", [] { QFile::remove("WXY"); QDir().mkdir("WXY"); }, "file di scambio WXY non scrivibile"},
+        {"exchange file a folder", [] { QFile::remove("WXY"); QDir().mkdir("WXY"); }, "file di scambio WXY"},
     };
     for (const Case& c : cases) {
         startCycle();
         c.arrange();
         key('I');
         EXPECT_TRUE(errorScreenShown(c.reason)) << c.what << ": " << screenTexts().back();
+        record(c.what, surfaceText());
         const DrawOp* reason = screenText(screenTexts().back());
         const DrawOp* first = screenText("Siamo in condizione di errore.");
         ASSERT_TRUE(reason && first);
@@ -584,9 +587,8 @@ TEST_F(InputCycle, ErrorScreenSaysWhyOnTheLineUnderIt)
         std::string reason;
     };
     const std::vector<Fault> faults = {
-        {"span 0", [](ProjectData& d) { d.span = 0; }, "errore aritmetico nel calcolo: campata effettiva nulla"},
-        {"speed 0", [](ProjectData& d) { d.speed = 0; },
-         "errore aritmetico nel calcolo: durata (velocità di rotazione nulla)"},
+        {"span 0", [](ProjectData& d) { d.span = 0; }, "errore aritmetico"},
+        {"speed 0", [](ProjectData& d) { d.speed = 0; }, "errore aritmetico"},
     };
     for (const Fault& f : faults) {
         startCycle();
@@ -597,8 +599,9 @@ TEST_F(InputCycle, ErrorScreenSaysWhyOnTheLineUnderIt)
         childWrites(child);
         key(Qt::Key_Return);
         EXPECT_TRUE(errorScreenShown(f.reason)) << f.what << ": " << screenTexts().back();
-        EXPECT_EQ(screenTexts().back(), f.reason) << f.what;
+        record(f.what, surfaceText());  // the whole reason in the golden file
     }
+    expectScreens("input_cycle_error_reasons.txt");
 }
 
 // The real launcher: beside the test executable, in the working directory, tracked to its end.
