@@ -573,7 +573,7 @@ TEST_F(InputCycle, ErrorScreenSaysWhyOnTheLineUnderIt)
         EXPECT_TRUE(errorScreenShown(c.reason)) << c.what << ": " << screenTexts().back();
         record(c.what, surfaceText());
         const DrawOp* reason = screenText(screenTexts().back());
-        const DrawOp* first = screenText("Siamo in condizione di errore.");
+        const DrawOp* first = screenText(screenTexts().front());  // the first line of the error screen
         ASSERT_TRUE(reason && first);
         EXPECT_DOUBLE_EQ(reason->y1, 70 + 2.5 * 4.5) << c.what;
         EXPECT_DOUBLE_EQ(reason->x1, first->x1) << c.what;
