@@ -4,6 +4,8 @@
 #include "Engine.h"
 #include "Numbers.h"
 
+#include "GoldenFile.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -14,10 +16,22 @@ using namespace lix::test;
 
 namespace {
 
-const char* const kLeft1 = "Curva continua: rotazione sinistra (Continuous curve: Counterclockwise motion)";
-const char* const kLeft2 = "Curva a tratti: rotazione destra (Dashed curve: Clockwise motion)";
-const char* const kRight1 = "Curva continua: rotazione destra (Continuous curve: Clockwise motion)";
-const char* const kRight2 = "Curva a tratti: rotazione sinistra (Dashed curve: Counterclockwise motion)";
+// The captions of the two curves, named by their first words; their whole
+// texts are in golden/diagram_captions.txt.
+const char* const kLeft1 = "Curva continua: rotazione s";
+const char* const kLeft2 = "Curva a tratti: rotazione d";
+const char* const kRight1 = "Curva continua: rotazione d";
+const char* const kRight2 = "Curva a tratti: rotazione s";
+
+// The texts starting with prefix.
+std::vector<const DrawOp*> textsStarting(const std::vector<DrawOp>& ops, const std::string& prefix)
+{
+    std::vector<const DrawOp*> out;
+    for (const auto& op : ops)
+        if (op.kind == DrawOp::Text && op.text.compare(0, prefix.size(), prefix) == 0)
+            out.push_back(&op);
+    return out;
+}
 
 double angleX(double a) { return -180 + a * 35.0 / 30.0; }
 
@@ -171,7 +185,7 @@ TEST(Diagram, Captions)
         std::vector<std::tuple<std::string, double, double>> texts;
         std::vector<std::string> absent;
     };
-    const std::string life = "Durata minima richiesta, ore (minimum required life, hours):  5000";
+    const std::string life = "Durata minima richiesta";
     const Case cases[] = {
         {false, 1, 1, {{kLeft1, -250, 415}, {kLeft2, -250, 395}, {life, -200, -45}}, {"Rotazione sinistra"}},
         {false, 1, 2, {{kRight1, -250, 415}, {kRight2, -250, 395}}, {kLeft1}},
@@ -180,9 +194,12 @@ TEST(Diagram, Captions)
         {true, 1, 0, {{kRight1, -180, 410}, {kRight2, -180, 395}}, {kLeft1}},
         {true, 0, 0, {{kRight1, -180, 410}, {kRight2, -180, 395}, {"Rotazione destra", -100, 400}}, {}},
     };
+    std::string captions;  // the whole texts, for the golden file
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.printer) + " " + std::to_string(c.directionState) + " " +
-                     std::to_string(c.baseRotation));
+        const std::string name = std::string(c.printer ? "printer" : "screen") + ", direction state " +
+                                 std::to_string(c.directionState) + ", base rotation " + std::to_string(c.baseRotation);
+        SCOPED_TRACE(name);
+        captions += "== " + name + "\n";
         LixState st;
         setTables(st.data, 500, 3000);
         st.data.directionState = static_cast<Integer>(c.directionState);
@@ -193,14 +210,18 @@ TEST(Diagram, Captions)
             sDiagrVid(st);
         const auto& ops = c.printer ? st.printer.pages().at(0) : st.screen.ops();
         for (const auto& [text, x, y] : c.texts) {
-            const DrawOp* op = findText(ops, text);
-            ASSERT_TRUE(op) << text;
+            const auto found = textsStarting(ops, text);
+            ASSERT_EQ(found.size(), 1u) << text;
+            const DrawOp* op = found.front();
             EXPECT_EQ(op->x1, x) << text;
             EXPECT_EQ(op->y1, y) << text;
+            captions += std::to_string(x) + " " + std::to_string(y) + " |" + op->text + "|\n";
         }
         for (const auto& text : c.absent)
-            EXPECT_FALSE(findText(ops, text)) << text;
+            EXPECT_TRUE(textsStarting(ops, text).empty()) << text;
     }
+    lix::testing::expectGoldenFile(std::string(LIX_DRAW_GOLDEN_DIR) + "/diagram_captions.txt", captions,
+                                   std::string(LIX_DRAW_ACTUAL_DIR) + "/diagram_captions.actual.txt");
 }
 
 TEST(Diagram, ScreenShowsTheSecondDiagramOnTheNextKey)

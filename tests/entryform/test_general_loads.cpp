@@ -154,7 +154,7 @@ TEST(GeneralData, AcceptedGeneralDataOpenTheKindChoiceOfPointOne)
     Form f = atKindChoice();
     EXPECT_EQ(f.loadIndex, 1);
     EXPECT_EQ(f.data.loadCount, 2);
-    EXPECT_EQ(f.text("Label2"), "  CARICO N.1.  Click sul tipo. Una eventuale correzione azzera i dati successivi.");
+    reviewtest::expectGolden("loads_kind_choice_heading.txt", reviewtest::captionLines(f, {"Label2"}));
     for (int n = 1; n <= 5; ++n)
         EXPECT_TRUE(f.c("Command", n).visible) << n;
     EXPECT_FALSE(f.c("Text25").visible);
@@ -410,7 +410,7 @@ TEST(VariablePoints, AskOnlyKAndThenTheLifeOrTheRatio)
     enterGeneral(f, "4");
     typeAll(f, {{"Text26", "2"}, {"Text27", "1"}, {"Text28", "3"}});
     // Point 1 is the first variable point: generic at once, only k.
-    EXPECT_EQ(f.text("Label2"), "  CARICO N.1. Generico quale Carico Radiale Variabile.");
+    reviewtest::expectGolden("loads_variable_point_heading.txt", reviewtest::captionLines(f, {"Label2"}));
     EXPECT_EQ(f.c("Command5").back, kChosenYellow);
     EXPECT_EQ(f.loadInProgress, 1);
     EXPECT_EQ(f.focus, "Text11");

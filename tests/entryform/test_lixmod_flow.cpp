@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace lix;
 using namespace lix::form;
 using namespace lix::form::reviewtest;
@@ -15,7 +17,7 @@ namespace {
 
 // One user action of a path, or one check on the way.
 struct Step {
-    enum Kind { Click, Type, Keep, Caption, Text } kind;
+    enum Kind { Click, Type, Keep, Caption, Screen } kind;
     std::string control;
     std::string text;
 };
@@ -26,10 +28,11 @@ Step type(const std::string& box, const std::string& text) { return {Step::Type,
 Step keep(const std::string& box) { return {Step::Keep, box, ""}; }
 // The caption (or typed text) of a control is text.
 Step caption(const std::string& c, const std::string& text) { return {Step::Caption, c, text}; }
-// The free text holds text.
-Step shows(const std::string& text) { return {Step::Text, "", text}; }
+// The screen as it stands is recorded for the golden file of the test: its free
+// text, or the caption of control c when one is named.
+Step screen(const std::string& heading, const std::string& c = "") { return {Step::Screen, c, heading}; }
 
-void walk(Form& f, const std::vector<Step>& steps)
+void walk(Form& f, const std::vector<Step>& steps, Screens& screens, const std::string& path)
 {
     int n = 0;
     for (const Step& s : steps) {
@@ -50,8 +53,9 @@ void walk(Form& f, const std::vector<Step>& steps)
         case Step::Caption:
             EXPECT_EQ(f.text(s.control), s.text);
             break;
-        case Step::Text:
-            EXPECT_TRUE(hasText(f, s.text));
+        case Step::Screen:
+            screens.add(path + ": " + s.text,
+                        s.control.empty() ? screenText(f) : captionLines(f, {s.control}));
             break;
         }
         ASSERT_FALSE(f.quit);
@@ -65,9 +69,16 @@ struct Path {
     std::vector<Edit> edits;  // what the path changes in the file
 };
 
+// The heading line of the overview, as its golden pictures hold it.
+std::string overviewHeading()
+{
+    const std::string picture = readBytes(std::string(LIX_ENTRY_GOLDEN_DIR) + "/mod_overview_generic_deep_groove.txt");
+    return picture.substr(0, picture.find('\n'));
+}
+
 // Runs a path from the start of LixMod, confirms the overview and the sigla, and
 // compares the file written.
-void runPath(const Path& p)
+void runPath(const Path& p, Screens& screens)
 {
     SCOPED_TRACE(p.name);
     TempDir dir;
@@ -75,9 +86,10 @@ void runPath(const Path& p)
     const std::string read = writeExchange(dir, d);
     Form f(Mode::LixMod);
     startMod(f, dir);
-    walk(f, p.steps);
+    walk(f, p.steps, screens, p.name);
     ASSERT_EQ(f.reviewMode, 2) << "back on the overview";
-    ASSERT_TRUE(hasText(f, "CONTROLLO  O  MODIFICA  DEI  DATI  INTRODOTTI"));
+    const std::vector<std::string> lines = surfaceLines(f);
+    ASSERT_NE(std::find(lines.begin(), lines.end(), overviewHeading()), lines.end());
     click(f, "Command18");
     acceptSigla(f);
     ASSERT_TRUE(f.written);
@@ -117,8 +129,10 @@ TEST(LixModFlow, ItemOpenedAndConfirmedChangesNothing)
         {"the worm", "worm_angular_contact.lix",
          {clickOn("Command21"), caption("Text20", " 1"), caption("Text19", " 0,82"), clickOn("Command18")}, {}},
     };
+    Screens screens;  // nothing shown is recorded on these paths
     for (const Path& p : paths)
-        runPath(p);
+        runPath(p, screens);
+    EXPECT_EQ(screens.text(), "");
 }
 
 // A click on the number of points or on a variable-load option restarts the
@@ -130,17 +144,14 @@ TEST(LixModFlow, RestartOfTheLoadsClearsTheSections)
          std::vector<Step>{clickOn("Command21"), clickOn("Text21"), caption("Text22", ""), type("Text21", "1"),
                            caption("Text22", " 180"), keep("Text22"), type("Text23", "1450"), type("Text24", "0")} +
              kHelicalPoint1 +
-             std::vector<Step>{clickOn("Command18"), shows("Nessuna richiesta di momenti flettenti"),
-                               shows("Dati generali:   Carichi fissi   -   Numero punti carichi 1 ,  L = 180 ,  n = "
-                                     "1450 ,  Kz-est = 0")},
+             std::vector<Step>{clickOn("Command18"), screen("point 1 confirmed")},
          // Point 2 keeps its values but loses its kind.
          {{1, 5, "1"}, {2, 1, "0"}, {4, 1, "0"}, {5, 1, "0"}, {kindLine(2), 1, "0"}}},
         {"point 1 becomes a generic load", "helical_bevel_tapered_O.lix",
          {clickOn("Command21"), clickOn("Text21"), type("Text21", "2"), keep("Text22"), type("Text23", "1450"),
           type("Text24", "0"), clickOn("Command5"), type("Text11", "55"), type("Text12", "30"), type("Text4", "1000"),
           type("Text5", "0"), type("Text17", "0"), clickOn("Command18"),
-          caption("Label2", "  CARICO N.2.  Click sul tipo che si vuol scegliere. Ciò azzera gli eventuali dati "
-                            "successivi."),
+          screen("kind of point 2", "Label2"),
           clickOn("Command2"), type("Text11", "140"), type("Text12", "210"), type("Text4", "-150"),
           type("Text15", "164"), type("Text16", "20"), type("Text6", "35"), type("Text7", "68,2"),
           clickOn("Command18")},
@@ -148,54 +159,47 @@ TEST(LixModFlow, RestartOfTheLoadsClearsTheSections)
           {paramLine(1, 3), 1, "0"}, {paramLine(1, 4), 1, "0"}, {paramLine(1, 5), 1, "0"},
           {paramLine(1, 6), 1, "0"}}},
     };
+    Screens screens;
     for (const Path& p : paths)
-        runPath(p);
+        runPath(p, screens);
+    expectGolden("mod_flow_loads_restart.txt", screens.text());
 }
 
 // A changed span asks for every abscissa k in turn, confirmed or corrected.
 TEST(LixModFlow, SpanChangeWalksEveryAbscissa)
 {
-    const std::string check =
-        "La correzione di campata rende necessario controllo e eventuale revisione delle ascisse k dei carichi.";
     const Path paths[] = {
         {"three points, the second moved", "variable_two_points.lix",
          {clickOn("Command21"), clickOn("Text22"), type("Text22", "250"), keep("Text23"), keep("Text24"),
-          clickOn("Command18"), shows(check),
-          caption("Label3", "    Per il carico N. 1, battere Invio direttamente per conferma, oppure dopo "
-                            "correzione:   k ="),
-          caption("Text3", " 50"), keep("Text3"),
-          caption("Label3", "    Per il carico N. 2, battere Invio direttamente per conferma, oppure dopo "
-                            "correzione:   k ="),
-          caption("Text3", " 120"), type("Text3", "125,004"),
-          caption("Label3", "    Per il carico N. 3, battere Invio direttamente per conferma, oppure dopo "
-                            "correzione:   k ="),
-          caption("Text3", " 190"), keep("Text3")},
+          clickOn("Command18"), screen("span confirmed"),
+          screen("abscissa of point 1", "Label3"), caption("Text3", " 50"), keep("Text3"),
+          screen("abscissa of point 2", "Label3"), caption("Text3", " 120"), type("Text3", "125,004"),
+          screen("abscissa of point 3", "Label3"), caption("Text3", " 190"), keep("Text3")},
          {{1, 8, "250"}, {paramLine(2, 1), 1, "125"}}},
         {"one point, unchanged", "older_format.lix",
          {clickOn("Command21"), clickOn("Text22"), type("Text22", "160"), keep("Text23"), keep("Text24"),
           clickOn("Command18"), keep("Text3")},
          {{1, 8, "160"}}},
     };
+    Screens screens;
     for (const Path& p : paths)
-        runPath(p);
+        runPath(p, screens);
+    expectGolden("mod_flow_span_change.txt", screens.text());
 }
 
 // Bearings: a type of the other family, or any arrangement button, asks for
 // both bearings again; T given the designation of S becomes a copy of S.
 TEST(LixModFlow, BearingReviewAndReentry)
 {
-    const std::string reentry = "     Click la disposizione dei cuscinetti. Un doppio click correttivo fa tornare agli "
-                                "input del cuscinetto S.";
     auto quoted = [](const std::string& s) { return "\"" + s + "\""; };
     const Path paths[] = {
         {"tapered rollers in O to deep-groove ball bearings in X", "helical_bevel_tapered_O.lix",
-         {clickOn("Command19"), clickOn("Command12"), caption("Label32", reentry), clickOn("Command7"),
+         {clickOn("Command19"), clickOn("Command12"), screen("other family", "Label32"), clickOn("Command7"),
           type("Text31", "6207"), clickOn("Command12"), type("Text11", "25500"), type("Text13", "13700"),
           type("Text14", "35"), clickOn("Command18"), caption("Text31", ""), type("Text31", "6208"),
           clickOn("Command12"), type("Text11", "32500"), type("Text13", "19000"), type("Text14", "40"),
           clickOn("Command18"),
-          shows("Disposizione ad X   -   Cuscinetto  S  rigido a sfere   -   Sigla  6207"),
-          shows("C = 32500   Giuoco normale   C0 = 19000   d = 40")},
+          screen("both bearings entered")},
          // The deep-groove bearings are entered with the normal clearance class.
          {{1, 4, "1"}, {1, 7, "0"}, {1, 11, "2"}, {2, 3, "2"}, {3, 2, "1"}, {3, 3, "1"},
           {16, 1, "0"}, {17, 1, "0"}, {18, 1, "25500"}, {19, 1, "32500"}, {20, 1, "0"}, {21, 1, "0"},
@@ -203,7 +207,7 @@ TEST(LixModFlow, BearingReviewAndReentry)
           {28, 1, "35"}, {29, 1, "40"}, {30, 1, "13700"}, {31, 1, "19000"},
           {74, 1, quoted("6207")}, {74, 2, quoted("6208")}, {74, 5, quoted(arrangementTextOf(1))}}},
         {"to plain bearings from bearing T", "helical_bevel_tapered_O.lix",
-         {clickOn("Command20"), clickOn("Command11"), caption("Label32", reentry), clickOn("Command11"),
+         {clickOn("Command20"), clickOn("Command11"), screen("plain bearings", "Label32"), clickOn("Command11"),
           clickOn("Command18")},
          {{1, 4, "5"}, {1, 7, "0"}, {1, 11, "0"}, {2, 3, "0"}, {3, 2, "0"}, {3, 3, "0"},
           {16, 1, "0"}, {17, 1, "0"}, {18, 1, "0"}, {19, 1, "0"}, {20, 1, "0"}, {21, 1, "0"},
@@ -212,7 +216,7 @@ TEST(LixModFlow, BearingReviewAndReentry)
           {74, 1, quoted("")}, {74, 2, quoted("")}, {74, 5, quoted(arrangementTextOf(5))}}},
         {"T takes the designation of S", "generic_deep_groove.lix",
          {clickOn("Command20"), clickOn("Text31"), type("Text31", "6308-2Z/C3"), clickOn("Command18"),
-          shows("C = 42300   Giuoco C3   C0 = 24000   d = 40")},
+          screen("T copied from S")},
          {{2, 3, "3"}, {19, 1, "42300"}, {23, 1, ".46"}, {31, 1, "24000"}, {74, 2, quoted("6308-2Z/C3")}}},
         {"C of S corrected in place", "generic_deep_groove.lix",
          {clickOn("Command19"), clickOn("Text11"), type("Text11", "41000"), type("Text13", "24000"),
@@ -220,8 +224,10 @@ TEST(LixModFlow, BearingReviewAndReentry)
          // A new C sets the normal clearance again.
          {{1, 11, "2"}, {18, 1, "41000"}, {22, 1, ".56"}}},
     };
+    Screens screens;
     for (const Path& p : paths)
-        runPath(p);
+        runPath(p, screens);
+    expectGolden("mod_flow_bearings.txt", screens.text());
 }
 
 // Sections: the review of the list, also after the abscissa check of a span change.
@@ -229,7 +235,7 @@ TEST(LixModFlow, SectionReview)
 {
     const Path paths[] = {
         {"empty list: no moments", "helical_bevel_tapered_O.lix",
-         {clickOn("Command29"), type("Text2", ""), shows("Nessuna richiesta di momenti flettenti")},
+         {clickOn("Command29"), type("Text2", ""), screen("empty list")},
          {{2, 1, "0"}, {4, 1, "0"}, {5, 1, "0"}}},
         {"a new list", "helical_bevel_tapered_O.lix",
          {clickOn("Command29"), type("Text2", "3,10,50.5,120"), clickOn("Command18")},
@@ -243,6 +249,8 @@ TEST(LixModFlow, SectionReview)
           clickOn("Command18")},
          {{1, 8, "270"}, {paramLine(3, 1), 1, "210"}}},
     };
+    Screens screens;
     for (const Path& p : paths)
-        runPath(p);
+        runPath(p, screens);
+    expectGolden("mod_flow_sections.txt", screens.text());
 }

@@ -124,11 +124,11 @@ TEST(ModLoads, VariablePointItemsShowTheOptionsAndOnlyKWithLifeOrRatio)
         int item;
         std::string label12, text12;
     };
+    reviewtest::Screens headings;
     for (const Case& c : std::vector<Case>{{44, kCaptionLife, " 9000"}, {45, kCaptionRatio, " 0,5"}}) {
         SCOPED_TRACE(c.item);
         Form f = modFormWithItem(variableData(), c.item);
-        EXPECT_EQ(f.text("Label2"), "  CARICO N." + std::to_string(c.item - 42)
-                                        + ". Generico quale Carico Radiale Variabile.");
+        headings.add("item " + std::to_string(c.item), reviewtest::captionLines(f, {"Label2"}));
         for (int n = 1; n <= 5; ++n)
             EXPECT_FALSE(f.c("Command", n).enabled) << n;
         EXPECT_EQ(f.c("Command5").back, kChosenYellow);
@@ -142,6 +142,7 @@ TEST(ModLoads, VariablePointItemsShowTheOptionsAndOnlyKWithLifeOrRatio)
         EXPECT_DOUBLE_EQ(f.data.requiredLife, 9000);
         EXPECT_DOUBLE_EQ(f.data.variableRatio, 0.5);
     }
+    reviewtest::expectGolden("mod_variable_point_headings.txt", headings.text());
     Form f = modFormWithItem(variableData(), 43);
     EXPECT_EQ(shown(f, {"Label25", "Text25", "Label26", "Text26", "Label27", "Text27", "Label28", "Text28"}),
               std::string("Label25=") + kClickToggle + "; Text25=" + kRotationRight + "; Label26=" + kVariablePoints

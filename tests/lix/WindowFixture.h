@@ -1,8 +1,10 @@
 // A Lix window started in a temporary working directory, past its title panel.
 #pragma once
 
+#include "GoldenFile.h"
 #include "LixWindow.h"
 #include "Menu.h"
+#include "ScreenText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -84,6 +86,15 @@ protected:
                 out.push_back(op.text);
         return out;
     }
+    // The text ops of the screen surface, in drawing order.
+    std::vector<DrawOp> textOps() const
+    {
+        std::vector<DrawOp> out;
+        for (const DrawOp& op : w->state().screen.ops())
+            if (op.kind == DrawOp::Text)
+                out.push_back(op);
+        return out;
+    }
     // The text op with this text, or nullptr.
     const DrawOp* screenText(const std::string& text) const
     {
@@ -108,10 +119,39 @@ protected:
     }
     QWidget* focused() const { return w->focusWidget(); }
 
+    // The surface as text for a golden file, one "y x |text|" line per text.
+    std::string surfaceText() const { return screentext::surfaceLines(w->state().screen); }
+    // "Command<n> |caption|" for each button n, as the window shows it.
+    std::string commandText(std::initializer_list<int> ns) const
+    {
+        std::string out;
+        for (int n : ns)
+            out += "Command" + std::to_string(n) + " |" + w->command(n)->text().toStdString() + "|\n";
+        return out;
+    }
+    // "Label<n> |caption|" for each prompt label n, as the window shows it.
+    std::string labelText(std::initializer_list<int> ns) const
+    {
+        std::string out;
+        for (int n : ns)
+            out += "Label" + std::to_string(n) + " |" + w->label(n)->text().toStdString() + "|\n";
+        return out;
+    }
+    // The screens of one test gathered for one golden file, each under "== heading".
+    void record(const std::string& heading, const std::string& text) { screens_ += "== " + heading + "\n" + text; }
+    // Compares the recorded screens with golden/<name>; a mismatch leaves
+    // <name>.actual in the folder the test was started from.
+    void expectScreens(const std::string& name) const
+    {
+        lix::testing::expectGoldenFile(std::string(LIX_SCREENS_GOLDEN_DIR) + "/" + name, screens_,
+                                       oldDir_.toStdString() + "/" + name + ".actual");
+    }
+
     QTemporaryDir dir_;
     QString oldDir_;
     std::unique_ptr<LixWindow> w;
     int exits = 0;
+    std::string screens_;
 };
 
 } // namespace lix

@@ -2,19 +2,13 @@
 #include "WindowFixture.h"
 
 #include "DataFile.h"
+#include "Report.h"
 
 #include <QFile>
 #include <QFontMetricsF>
 
 namespace lix {
 namespace {
-
-const char* const kOpenPrompt =
-    "   Percorso e nome del file (ad es.: [nome disco]\\directory\\subdirectory\\nome file)";
-const char* const kSavePromptKept =
-    "   Percorso e nome del file (ad es.: [nome disco]\\directory\\subdirectory\\nome file - Click cancella)";
-const char* const kSuffixTooLong = "   -   SUFFISSO DEL FILE TROPPO LUNGO !";
-const char* const kNameTooLong = "             NOME DEL FILE MOLTO LUNGO !  Accorciare";
 
 QByteArray contents(const QString& path)
 {
@@ -84,12 +78,13 @@ TEST_F(FileDialogues, OpenReadsTheFileAndEnablesTheOutputCommands)
 {
     key('a');
     EXPECT_EQ(st().commandCode, 65);
-    EXPECT_EQ(w->label(81)->text().toStdString(), kOpenPrompt);
+    record("open prompt", labelText({81}));
     EXPECT_TRUE(w->text(81)->isVisible());
     EXPECT_EQ(focused(), w->text(81));
     type(81, "albero.dat");
     enter(81);
-    EXPECT_EQ(message(), "I dati sono attivi. E' possibile chiamare il comando desiderato.");
+    record("opened", surfaceText());
+    ASSERT_EQ(screenTexts().size(), 1u);
     EXPECT_DOUBLE_EQ(screenText(message())->y1, 50);
     EXPECT_EQ(st().data.dataComplete, 1);
     EXPECT_EQ(st().data.sigla, "Albero, prova 1");
@@ -102,6 +97,7 @@ TEST_F(FileDialogues, OpenReadsTheFileAndEnablesTheOutputCommands)
     for (int n : {3, 4, 5, 9})
         EXPECT_TRUE(w->command(n)->isEnabled());
     EXPECT_EQ(focused(), w->text(88));
+    expectScreens("file_open.txt");
 }
 
 TEST_F(FileDialogues, OpenWithABadNameEmptiesTheDataSet)
@@ -155,13 +151,14 @@ TEST_F(FileDialogues, EmptyOpenAnswerAndClickInThePathBox)
     open("albero.dat");
     key('a');
     QTest::mouseClick(w->text(81), Qt::LeftButton);
-    EXPECT_EQ(w->label(81)->text().toStdString(), "   Input a casella vuota fa tornare al menu generale");
+    record("path box clicked", labelText({81}));
     EXPECT_TRUE(w->text(81)->text().isEmpty());
     enter(81);
     EXPECT_TRUE(menuShown());
     EXPECT_EQ(st().data.dataComplete, 0);
     EXPECT_EQ(st().data.sigla, "Albero, prova 1");  // kept, but the outputs are off
     EXPECT_FALSE(w->command(3)->isEnabled());
+    expectScreens("file_open_empty_answer.txt");
 }
 
 TEST_F(FileDialogues, SaveAfterOpenIsByteIdenticalAndProposesThePath)
@@ -170,17 +167,18 @@ TEST_F(FileDialogues, SaveAfterOpenIsByteIdenticalAndProposesThePath)
     open("albero.dat");
     key('s');
     EXPECT_EQ(st().commandCode, 83);
-    EXPECT_EQ(w->label(82)->text().toStdString(), "  SIGLA (Invio se va bene, o correggere e Invio)");
+    record("sigla prompt", labelText({82}));
     EXPECT_EQ(w->text(82)->text(), "Albero, prova 1");
     EXPECT_EQ(focused(), w->text(82));
     enter(82);
-    EXPECT_EQ(w->label(83)->text().toStdString(), kSavePromptKept);
+    record("path prompt", labelText({82, 83}));
     EXPECT_EQ(w->text(83)->text(), "albero.dat");
     EXPECT_TRUE(w->label(82)->isVisible());
     EXPECT_EQ(focused(), w->text(83));
     type(83, "out\\copia.dat");
     enter(83);
-    EXPECT_EQ(message(), "I dati sono stati archiviati nel file voluto.");
+    record("saved", surfaceText());
+    ASSERT_EQ(screenTexts().size(), 1u);
     EXPECT_DOUBLE_EQ(screenText(message())->y1, 50);
     EXPECT_EQ(contents("out/copia.dat"), contents("albero.dat"));
     EXPECT_EQ(st().fileStep, 0);
@@ -189,18 +187,19 @@ TEST_F(FileDialogues, SaveAfterOpenIsByteIdenticalAndProposesThePath)
 
     // Over the original file itself.
     save("Albero, prova 1", "albero.dat");
-    EXPECT_EQ(message(), "I dati sono stati archiviati nel file voluto.");
+    record("saved over the original", surfaceText());
     EXPECT_EQ(contents("out/copia.dat"), contents("albero.dat"));
+    expectScreens("file_save.txt");
 }
 
 TEST_F(FileDialogues, SiglaPrompts)
 {
     key('s');
-    EXPECT_EQ(w->label(82)->text().toStdString(), "  SIGLA (Invio a vuoto se non si dà)");
+    record("sigla prompt, no data", labelText({82}));
     EXPECT_EQ(st().fileStep, 1);
     type(82, "con \"virgolette\"");
     enter(82);
-    EXPECT_EQ(w->label(82)->text().toStdString(), " Sigla  -   NIENTE VIRGOLETTE !");
+    record("sigla with quotes", labelText({82}));
     EXPECT_TRUE(w->text(82)->text().isEmpty());
     EXPECT_FALSE(w->text(83)->isVisible());
     QTest::keyClicks(w->text(82), "x");
@@ -208,9 +207,9 @@ TEST_F(FileDialogues, SiglaPrompts)
     EXPECT_TRUE(w->text(82)->text().isEmpty());
     enter(82);  // an empty sigla is stored empty
     EXPECT_EQ(st().data.sigla, "");
-    EXPECT_EQ(w->label(83)->text().toStdString(),
-              "   Percorso e nome del file (ad es.: [nome disco]\\directory\\subdirectory\\nome file)");
+    record("path prompt, no file yet", labelText({83}));
     EXPECT_TRUE(w->text(83)->text().isEmpty());
+    expectScreens("file_sigla_prompts.txt");
 }
 
 // A caption reads whole at every screen width: wrapped at its blanks and, when
@@ -228,8 +227,7 @@ TEST_F(FileDialogues, PromptCaptionsReadWholeAtEveryScreenWidth)
         enter(82);
         type(83, "albero.data");
         enter(83);
-        st().c("Label84").caption =
-            "   Durata richiesta eccessiva per i cuscinetti nell'arco di 360°.  Input valore minore o a vuoto per rinuncia.";
+        st().c("Label84").caption = kLifeTooHighCaption;
         w->mirror();
         for (int n : {83, 84}) {
             const QLabel* l = w->label(n);
@@ -260,22 +258,23 @@ TEST_F(FileDialogues, PathCheckMessages)
     enter(82);
     type(83, "C:\\dir\\sub\\albero.data");
     enter(83);
-    EXPECT_EQ(w->label(83)->text().toStdString(), std::string(kSavePromptKept) + kSuffixTooLong);
+    record("suffix too long", labelText({83}));
+    const QString suffixTooLong = w->label(83)->text();
     enter(83);  // the message already stands at the end: not again
-    EXPECT_EQ(w->label(83)->text().toStdString(), std::string(kSavePromptKept) + kSuffixTooLong);
+    EXPECT_EQ(w->label(83)->text(), suffixTooLong);
     EXPECT_EQ(w->text(83)->text(), "C:\\dir\\sub\\albero.data");
     EXPECT_TRUE(w->text(83)->isVisible());
 
     type(83, QString(31, 'n') + ".dat");
     enter(83);
-    EXPECT_EQ(w->label(83)->text().toStdString(), kNameTooLong);
+    record("name too long", labelText({83}));
     type(83, QString(31, 'n') + ".dati");
     enter(83);
-    EXPECT_EQ(w->label(83)->text().toStdString(), std::string(kNameTooLong) + kSuffixTooLong);
+    record("name and suffix too long", labelText({83}));
 
     type(83, "per \"caso\".dat");
     enter(83);
-    EXPECT_EQ(w->label(83)->text().toStdString(), " Percorso e nome del file   -   NIENTE VIRGOLETTE !");
+    record("path with quotes", labelText({83}));
     EXPECT_TRUE(w->text(83)->text().isEmpty());
     QTest::keyClicks(w->text(83), "abc");
     QTest::mouseClick(w->text(83), Qt::LeftButton);
@@ -285,9 +284,10 @@ TEST_F(FileDialogues, PathCheckMessages)
     QDir().mkpath("C:/dir/sub");
     type(83, "C:\\dir\\sub\\a.b.c");
     enter(83);
-    EXPECT_EQ(message(), "I dati sono stati archiviati nel file voluto.");
+    record("saved", surfaceText());
     EXPECT_EQ(contents("C:/dir/sub/a.b.c"), contents("albero.dat"));
     EXPECT_EQ(QDir(".").entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{"albero.dat"});
+    expectScreens("file_path_checks.txt");
 }
 
 TEST_F(FileDialogues, AFailedSaveKeepsThePreviousFileAndTheDataSet)
@@ -347,9 +347,7 @@ TEST_F(StartFile, AFileNamedAtStartIsOpenedAsWithA)
         const bool read = readDataFile(c.file, ReadMode::MainDataFile, expected).ok;
         ASSERT_EQ(read, c.ok) << c.file;
         EXPECT_TRUE(menuShown()) << c.file;
-        EXPECT_EQ(screenTexts(), std::vector<std::string>{c.ok ? "I dati sono attivi. E' possibile chiamare il comando desiderato."
-                                                               : "   Nome file errato !"})
-            << c.file;
+        record(c.ok ? "read" : "not read", surfaceText());
         EXPECT_EQ(st().data.dataComplete, c.ok ? 1 : 0) << c.file;
         EXPECT_EQ(st().data.sigla, c.ok ? expected.sigla : "") << c.file;
         EXPECT_EQ(st().filePath, c.file) << c.file;
@@ -357,6 +355,7 @@ TEST_F(StartFile, AFileNamedAtStartIsOpenedAsWithA)
         EXPECT_EQ(w->windowTitle().toStdString(), c.ok ? "Lix - plain_bearings.lix" : "Lix") << c.file;
         EXPECT_EQ(focused(), w->text(88)) << c.file;
     }
+    expectScreens("file_at_start.txt");
 }
 
 TEST_F(StartFile, TitleNamesTheFileLastReadOrSaved)

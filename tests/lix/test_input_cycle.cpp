@@ -108,8 +108,8 @@ protected:
     bool errorScreenShown(const std::string& reason) const
     {
         const std::vector<std::string> t = screenTexts();
-        return t.size() == 3 && t[0] == "Siamo in condizione di errore." &&
-               t[1] == "Battere INVIO per ripristinare." && t[2].rfind(reason, 0) == 0;
+        return t.size() == 3 && t[0] + "\n" + t[1] + "\n" == screentext::errorScreenTexts() &&
+               t[2].rfind(reason, 0) == 0;
     }
 
     FakeChildren* children = nullptr;
@@ -171,23 +171,20 @@ TEST_F(InputCycle, CompleteDataSetShowsTheChoiceUnderTheMenu)
     EXPECT_TRUE(menuShown());
     EXPECT_TRUE(outputsEnabled());
     EXPECT_FALSE(w->label(1)->isVisible());
-    const std::vector<std::pair<std::string, double>> lines = {
-        {"I dati sono completi. Click su qualunque casella, oppure optare:", 55},
-        {"   1:  Controlli o modifiche", 55 + 1.5 * 4.5},
-        {"   2:  Diversa applicazione (v. se rimane valida l'opzione carichi fissi o anche variabili)",
-         55 + 2.75 * 4.5},
-    };
-    ASSERT_EQ(screenTexts().size(), lines.size());
-    for (const auto& [text, y] : lines) {
-        const DrawOp* op = screenText(text);
-        ASSERT_NE(op, nullptr) << text;
-        EXPECT_DOUBLE_EQ(op->y1, y) << text;
-        EXPECT_DOUBLE_EQ(op->x1, 0) << text;
+    // The choice and its two options, their words in the golden file.
+    record("choice", surfaceText());
+    const std::vector<double> ys = {55, 55 + 1.5 * 4.5, 55 + 2.75 * 4.5};
+    const std::vector<DrawOp> t = textOps();
+    ASSERT_EQ(t.size(), ys.size());
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        EXPECT_DOUBLE_EQ(t[i].y1, ys[i]) << i;
+        EXPECT_DOUBLE_EQ(t[i].x1, 0) << i;
     }
     std::string a, b;
     ASSERT_TRUE(formatDataText(before, 1, a).ok);
     ASSERT_TRUE(formatDataText(st().data, 1, b).ok);
     EXPECT_EQ(a, b);
+    expectScreens("input_cycle_choice.txt");
 }
 
 TEST_F(InputCycle, ChoiceOneReviewsTheDataSetInLixModAndTakesItBack)
@@ -474,7 +471,8 @@ TEST_F(InputCycle, CalculationFaultOnReturnKeepsTheDataSetTakenBack)
     child.dataComplete = 1;
     childWrites(child);
     key(Qt::Key_Return);
-    EXPECT_TRUE(errorScreenShown("errore aritmetico nel calcolo: "));
+    EXPECT_TRUE(errorScreenShown("errore aritmetico"));
+    record("calculation fault", surfaceText());
     EXPECT_FALSE(QFile::exists("WXY"));
     EXPECT_EQ(st().data.sigla, "guasto");
     EXPECT_EQ(st().data.dataComplete, 1);
@@ -485,6 +483,7 @@ TEST_F(InputCycle, CalculationFaultOnReturnKeepsTheDataSetTakenBack)
     key(Qt::Key_Return);
     EXPECT_TRUE(menuShown());
     EXPECT_TRUE(outputsEnabled());
+    expectScreens("input_cycle_calculation_fault.txt");
 }
 
 TEST_F(InputCycle, OneOrTwoAfterTheChildWroteItsFileTakeTheReturnFirst)
@@ -565,15 +564,16 @@ TEST_F(InputCycle, ErrorScreenSaysWhyOnTheLineUnderIt)
     };
     const std::vector<Case> cases = {
         {"child missing", [this] { children->refuse = true; }, "programma non avviato: LixDati"},
-        {"exchange file a folder", [] { QFile::remove("WXY"); QDir().mkdir("WXY"); }, "file di scambio WXY non scrivibile"},
+        {"exchange file a folder", [] { QFile::remove("WXY"); QDir().mkdir("WXY"); }, "file di scambio WXY"},
     };
     for (const Case& c : cases) {
         startCycle();
         c.arrange();
         key('I');
         EXPECT_TRUE(errorScreenShown(c.reason)) << c.what << ": " << screenTexts().back();
+        record(c.what, surfaceText());
         const DrawOp* reason = screenText(screenTexts().back());
-        const DrawOp* first = screenText("Siamo in condizione di errore.");
+        const DrawOp* first = screenText(screenTexts().front());  // the first line of the error screen
         ASSERT_TRUE(reason && first);
         EXPECT_DOUBLE_EQ(reason->y1, 70 + 2.5 * 4.5) << c.what;
         EXPECT_DOUBLE_EQ(reason->x1, first->x1) << c.what;
@@ -587,9 +587,8 @@ TEST_F(InputCycle, ErrorScreenSaysWhyOnTheLineUnderIt)
         std::string reason;
     };
     const std::vector<Fault> faults = {
-        {"span 0", [](ProjectData& d) { d.span = 0; }, "errore aritmetico nel calcolo: campata effettiva nulla"},
-        {"speed 0", [](ProjectData& d) { d.speed = 0; },
-         "errore aritmetico nel calcolo: durata (velocità di rotazione nulla)"},
+        {"span 0", [](ProjectData& d) { d.span = 0; }, "errore aritmetico"},
+        {"speed 0", [](ProjectData& d) { d.speed = 0; }, "errore aritmetico"},
     };
     for (const Fault& f : faults) {
         startCycle();
@@ -600,8 +599,9 @@ TEST_F(InputCycle, ErrorScreenSaysWhyOnTheLineUnderIt)
         childWrites(child);
         key(Qt::Key_Return);
         EXPECT_TRUE(errorScreenShown(f.reason)) << f.what << ": " << screenTexts().back();
-        EXPECT_EQ(screenTexts().back(), f.reason) << f.what;
+        record(f.what, surfaceText());  // the whole reason in the golden file
     }
+    expectScreens("input_cycle_error_reasons.txt");
 }
 
 // The real launcher: beside the test executable, in the working directory, tracked to its end.

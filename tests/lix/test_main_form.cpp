@@ -5,6 +5,7 @@
 #include "Sigla.h"
 #include "OutputCommands.h"
 #include "Menu.h"
+#include "ScreenText.h"
 #include "Screens.h"
 
 #include <gtest/gtest.h>
@@ -121,13 +122,28 @@ protected:
     bool errorScreen() const
     {
         const std::vector<std::string> t = texts();
-        return t.size() >= 2 && t[0] == "Siamo in condizione di errore." && t[1] == "Battere INVIO per ripristinare.";
+        return t.size() >= 2 && t[0] + "\n" + t[1] + "\n" == screentext::errorScreenTexts();
+    }
+    // The screens of one test gathered for one golden file, each under "== heading".
+    void record(const std::string& heading, const std::string& text) { screens_ += "== " + heading + "\n" + text; }
+    std::string labels(std::initializer_list<const char*> names)
+    {
+        std::string out;
+        for (const char* n : names)
+            out += std::string(n) + " |" + s.c(n).caption + "|\n";
+        return out;
+    }
+    void expectScreens(const std::string& name) const
+    {
+        lix::testing::expectGoldenFile(std::string(LIX_SCREENS_GOLDEN_DIR) + "/" + name, screens_,
+                                       (oldDir_ / (name + ".actual")).string());
     }
 
     LixState s;
     FakePrinter printer;
     FakeChildren children;
     fs::path dir_, oldDir_;
+    std::string screens_;
 };
 
 TEST_F(MainFormTest, TitlePanelThenTheMenuWithItsFocusAndFonts)
@@ -444,9 +460,10 @@ TEST_F(MainFormTest, AFailingCommandShowsTheErrorScreenAndKeepsTheDataSet)
     sCommSi(s);
     onClick(s, "Command5");
     // The reason of a failure that is not the program's own is a general line.
-    EXPECT_EQ(texts(), (std::vector<std::string>{"Siamo in condizione di errore.", "Battere INVIO per ripristinare.",
-                                                 "errore imprevisto nel programma"}));
-    EXPECT_DOUBLE_EQ(text("Siamo in condizione di errore.")->y1, 70);
+    record("printer refused", screentext::surfaceLines(s.screen));
+    ASSERT_EQ(texts().size(), 3u);
+    EXPECT_TRUE(errorScreen());
+    EXPECT_DOUBLE_EQ(text(texts()[0])->y1, 70);
     EXPECT_EQ(s.data.sigla, "albero");
     EXPECT_EQ(s.data.span, span);
     EXPECT_EQ(s.commandCode, 0);
@@ -481,6 +498,7 @@ TEST_F(MainFormTest, AFailingCommandShowsTheErrorScreenAndKeepsTheDataSet)
     EXPECT_TRUE(errorScreen());
     EXPECT_EQ(s.commandCode, 0);
     EXPECT_TRUE(s.printer.pages().empty());
+    expectScreens("main_form_faults.txt");
 }
 
 // "P" calculates once and prints from those results.
@@ -506,10 +524,10 @@ TEST_F(MainFormTest, PrintCalculatesOnce)
 TEST_F(MainFormTest, SiglaAndPathPromptsOfTheSaveDialogue)
 {
     key('s');
-    EXPECT_EQ(s.c("Label82").caption, "  SIGLA (Invio a vuoto se non si dà)");
+    record("sigla prompt", labels({"Label82"}));
     EXPECT_EQ(s.focus, "Text82");
     enter("Text82", "con \"virgolette\"");
-    EXPECT_EQ(s.c("Label82").caption, " Sigla  -   NIENTE VIRGOLETTE !");
+    record("sigla with quotes", labels({"Label82"}));
     EXPECT_EQ(s.c("Text82").caption, "");
     EXPECT_FALSE(s.c("Text83").visible);
     // A character the data file cannot carry is refused at once, as in the
@@ -523,34 +541,36 @@ TEST_F(MainFormTest, SiglaAndPathPromptsOfTheSaveDialogue)
     EXPECT_EQ(s.data.sigla, "Albero 1");
     EXPECT_TRUE(s.c("Text83").visible);
     EXPECT_EQ(s.focus, "Text83");
-    const std::string kept =
-        "   Percorso e nome del file (ad es.: [nome disco]\\directory\\subdirectory\\nome file)";
-    EXPECT_EQ(s.c("Label83").caption, kept);
+    record("path prompt", labels({"Label83"}));
+    const std::string kept = s.c("Label83").caption;
     enter("Text83", "C:\\dir\\sub\\albero.data");
-    EXPECT_EQ(s.c("Label83").caption, kept + "   -   SUFFISSO DEL FILE TROPPO LUNGO !");
+    record("suffix too long", labels({"Label83"}));
+    const std::string suffixTooLong = s.c("Label83").caption;
+    EXPECT_EQ(suffixTooLong.rfind(kept, 0), 0u);  // the message follows the prompt
     enter("Text83", "C:\\dir\\sub\\albero.data");  // not appended twice
-    EXPECT_EQ(s.c("Label83").caption, kept + "   -   SUFFISSO DEL FILE TROPPO LUNGO !");
+    EXPECT_EQ(s.c("Label83").caption, suffixTooLong);
     enter("Text83", std::string(31, 'n') + ".dati");
-    EXPECT_EQ(s.c("Label83").caption,
-              "             NOME DEL FILE MOLTO LUNGO !  Accorciare   -   SUFFISSO DEL FILE TROPPO LUNGO !");
+    record("name and suffix too long", labels({"Label83"}));
     enter("Text83", "per \"caso\".dat");
-    EXPECT_EQ(s.c("Label83").caption, " Percorso e nome del file   -   NIENTE VIRGOLETTE !");
+    record("path with quotes", labels({"Label83"}));
     onClick(s, "Text83");
     EXPECT_EQ(s.c("Text83").caption, "");
     enter("Text83", "albero.dat");
-    EXPECT_EQ(texts(), std::vector<std::string>{"I dati sono stati archiviati nel file voluto."});
+    record("saved", screentext::surfaceLines(s.screen));
+    ASSERT_EQ(texts().size(), 1u);
     EXPECT_EQ(mainWindowTitle(s), "Lix - albero.dat");
 
     // The open dialogue: a click in the box says how to go back; empty goes back.
     key('a');
     EXPECT_EQ(s.focus, "Text81");
     onClick(s, "Text81");
-    EXPECT_EQ(s.c("Label81").caption, "   Input a casella vuota fa tornare al menu generale");
+    record("path box clicked", labels({"Label81"}));
     enter("Text81", "");
     EXPECT_TRUE(menuShown());
     enter("Text81", "albero.dat");  // hidden prompts are the window's business; the rule reads
     EXPECT_EQ(s.data.sigla, "Albero 1");
     EXPECT_EQ(s.data.dataComplete, 1);
+    expectScreens("main_form_save_dialogue.txt");
 }
 
 } // namespace

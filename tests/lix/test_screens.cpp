@@ -69,8 +69,9 @@ TEST_F(ScreensTest, ErrorScreenAbandonsTheCommand)
     sErrorScreen(st);
     const std::vector<DrawOp> t = texts(st.screen);
     ASSERT_EQ(t.size(), 2u);
-    EXPECT_EQ(t[0].text, "Siamo in condizione di errore.");
-    EXPECT_EQ(t[1].text, "Battere INVIO per ripristinare.");
+    // Its words live in error_screen.txt, one text per line.
+    lix::testing::expectGoldenFile(std::string(LIX_SCREENS_GOLDEN_DIR) + "/error_screen.txt",
+                                   t[0].text + "\n" + t[1].text + "\n", "error_screen.actual.txt");
     EXPECT_DOUBLE_EQ(t[0].y1, 70);
     EXPECT_DOUBLE_EQ(t[1].y1, 70 + 1.25 * 4.5);
     EXPECT_DOUBLE_EQ(t[0].x1, t[1].x1);

@@ -29,15 +29,9 @@ TEST_F(Window, StartsWithTheTitlePanelThenShowsTheMenuAndTheTwoLines)
     EXPECT_EQ(st().screen.backColor(), kBlack);
     EXPECT_EQ(st().screen.ops().size(), 4u);
     EXPECT_TRUE(menuHidden());
-    const std::vector<std::pair<int, std::string>> titles = {
-        {11, "L  I  X  -  Cuscinetti con carichi fissi o variabili."},
-        {13, "Centri di spinta standard o da calcolo alternativo"},
-        {14, "per il calcolo delle durate e dei momenti flettenti"},
-        {15, "oppure  diagramma  a  360°  di  carichi  variabili."},
-    };
-    for (const auto& [n, caption] : titles) {
+    record("title panel", commandText({11, 13, 14, 15}));
+    for (int n : {11, 13, 14, 15}) {
         EXPECT_TRUE(w->command(n)->isVisible()) << n;
-        EXPECT_EQ(w->command(n)->text().toStdString(), caption);
         EXPECT_DOUBLE_EQ(w->command(n)->font().pointSizeF(), 16);
     }
     key('h');  // keys wait for the menu
@@ -59,10 +53,12 @@ TEST_F(Window, StartsWithTheTitlePanelThenShowsTheMenuAndTheTwoLines)
     for (int n = 1; n <= 10; ++n)
         EXPECT_EQ(w->command(n)->text().toStdString(), captions[n - 1]);
 
-    const DrawOp* l1 = screenText("In qualunque momento, click sulla prima casella commuta l'indagine, v. Help.");
-    const DrawOp* l2 = screenText("Vengono cancellati, se presenti, i dati della diversa opzione.");
-    ASSERT_NE(l1, nullptr);
-    ASSERT_NE(l2, nullptr);
+    // The two lines under the menu: their words in the golden file.
+    record("menu", surfaceText());
+    const std::vector<DrawOp> t = textOps();
+    ASSERT_EQ(t.size(), 2u);
+    const DrawOp* l1 = &t[0];
+    const DrawOp* l2 = &t[1];
     EXPECT_DOUBLE_EQ(l1->y1, 65);
     EXPECT_DOUBLE_EQ(l2->y1, 65 + 1.25 * 4.5);
     EXPECT_DOUBLE_EQ(l1->x1, 0);
@@ -70,6 +66,7 @@ TEST_F(Window, StartsWithTheTitlePanelThenShowsTheMenuAndTheTwoLines)
     EXPECT_EQ(focused(), w->text(88));
     EXPECT_LE(w->text(88)->height(), 1);
     EXPECT_TRUE(w->text(88)->isVisible());
+    expectScreens("window_start.txt");
 }
 
 TEST_F(Window, ControlsSitAtTheirFractionsOfTheWindow)
@@ -99,12 +96,15 @@ TEST_F(Window, FontsFollowTheScreenWidth)
         EXPECT_EQ(w->command(4)->font().bold(), c.bold);
         EXPECT_DOUBLE_EQ(w->label(81)->font().pointSizeF(), c.promptSize) << c.width;
         EXPECT_DOUBLE_EQ(w->text(84)->font().pointSizeF(), c.promptSize) << c.width;
-        // The screen page font follows the same rule.
-        const DrawOp* line = screenText("Vengono cancellati, se presenti, i dati della diversa opzione.");
-        ASSERT_NE(line, nullptr);
+        // The screen page font follows the same rule (the second line under the menu).
+        record("screen " + std::to_string(c.width) + " wide", surfaceText());
+        const std::vector<DrawOp> t = textOps();
+        ASSERT_EQ(t.size(), 2u);
+        const DrawOp* line = &t[1];
         EXPECT_DOUBLE_EQ(line->font.size, c.width > 1000 ? c.base + 2 : 10);
         EXPECT_EQ(line->font.bold, c.width > 1000);
     }
+    expectScreens("window_fonts.txt");
 }
 
 TEST_F(Window, MenuEnablingRules)
@@ -301,15 +301,14 @@ TEST_F(Window, AFailingCommandShowsTheErrorScreenAndKeepsTheDataSet)
     sCommSi(st());
     w->mirror();
     QTest::mouseClick(w->command(5), Qt::LeftButton);
-    EXPECT_EQ(screenTexts(), (std::vector<std::string>{"Siamo in condizione di errore.",
-                                                       "Battere INVIO per ripristinare.",
-                                                       "errore imprevisto nel programma"}));
+    record("printer refused", surfaceText());
     EXPECT_EQ(st().data.sigla, "albero");
     EXPECT_EQ(focused(), w->text(88));
     EXPECT_TRUE(QDir(".").entryList({"*.pdf"}).isEmpty());
     key(Qt::Key_Return);
     EXPECT_TRUE(menuShown());
     EXPECT_TRUE(screenTexts().empty());
+    expectScreens("window_print_fault.txt");
 }
 
 TEST_F(Window, ARealCalculationFaultReachesTheErrorScreen)
@@ -331,12 +330,13 @@ TEST_F(Window, ARealCalculationFaultReachesTheErrorScreen)
     d.sigla = "guasto";
     key('D');
     ASSERT_FALSE(screenTexts().empty());
-    EXPECT_EQ(screenTexts().front(), "Siamo in condizione di errore.");
+    record("calculation fault", surfaceText());
     EXPECT_EQ(st().data.sigla, "guasto");
     EXPECT_EQ(st().data.tableState, 0);
     EXPECT_EQ(st().commandCode, 0);
     key(Qt::Key_Return);
     EXPECT_TRUE(menuShown());
+    expectScreens("window_calculation_fault.txt");
 }
 
 TEST_F(Window, HelpPageAndItsWaysOut)
@@ -346,8 +346,10 @@ TEST_F(Window, HelpPageAndItsWaysOut)
     EXPECT_TRUE(menuHidden());
     std::vector<std::string> t = screenTexts();
     ASSERT_EQ(t.size(), 15u);
-    EXPECT_EQ(t.front(), "Il programma  Lix  tratta qualunque tipo di cuscinetti con due distinti obiettivi.");
-    EXPECT_EQ(t.back(), "Click o Invio per cancellare.");
+    std::string page;  // the page's words live in help_page.txt, one text per line
+    for (const std::string& line : t)
+        page += line + "\n";
+    EXPECT_EQ(page, lix::testing::readBytes(LIX_SCREENS_GOLDEN_DIR "/help_page.txt"));
     clickSurface();
     EXPECT_TRUE(menuShown());
     EXPECT_TRUE(screenTexts().empty());

@@ -1,6 +1,8 @@
 // Small readers of display lists for the report tests: find a text, the lines drawn.
 #include "ReportProbe.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 
 namespace lix::probe {
@@ -11,6 +13,13 @@ const DrawOp* text(const std::vector<DrawOp>& ops, const std::string& prefix, in
         if (op.kind == DrawOp::Text && op.text.compare(0, prefix.size(), prefix) == 0 && nth-- == 0)
             return &op;
     return nullptr;
+}
+
+const DrawOp* only(const std::vector<DrawOp>& ops, const std::string& key)
+{
+    const std::vector<const DrawOp*> all = texts(ops, key);
+    EXPECT_EQ(all.size(), 1u) << key;
+    return all.empty() ? nullptr : all.front();
 }
 
 const DrawOp* exact(const std::vector<DrawOp>& ops, const std::string& t, int nth)

@@ -12,6 +12,9 @@ namespace lix::probe {
 const DrawOp* text(const std::vector<DrawOp>& ops, const std::string& prefix, int nth = 0);
 // The nth text op whose text is exactly t; nullptr when none.
 const DrawOp* exact(const std::vector<DrawOp>& ops, const std::string& t, int nth = 0);
+// The one text op whose text starts with key; a failure when none or several do.
+// A short key names a caption whose words the report goldens hold.
+const DrawOp* only(const std::vector<DrawOp>& ops, const std::string& key);
 // All text ops whose text starts with prefix.
 std::vector<const DrawOp*> texts(const std::vector<DrawOp>& ops, const std::string& prefix);
 // Line ops.

@@ -10,6 +10,7 @@
 #include <vector>
 
 using namespace lix;
+using probe::only;
 using probe::text;
 using probe::texts;
 
@@ -71,7 +72,7 @@ TEST(PrintedReport, FirstPageGeneralDataRulesAndLoadingPoints)
         EXPECT_TRUE(probe::hasLine(pg, -3, y, 157, y)) << y;
     // Five points: line height 4.3; all of them on page 1.
     const double head = 141 + 0.5 * 4.3;
-    expectAt(text(pg, "PUNTI CARICHI - LOADING POINTS"), 0, head);
+    expectAt(only(pg, "PUNTI CARICHI"), 0, head);
     expectAt(text(pg, "#1 -"), 0, head + 1.5 * 4.3);
     expectAt(text(pg, "k = 20"), 0, head + 2.5 * 4.3);
     EXPECT_NE(text(pg, "#5 -"), nullptr);
@@ -82,8 +83,8 @@ TEST(PrintedReport, FirstPageGeneralDataRulesAndLoadingPoints)
     const auto& pg2 = p.page(1);
     expectAt(text(pg2, "pag. 2"), 143, 10);
     EXPECT_TRUE(probe::hasLine(pg2, -3, 16 + 3 * 4.3, 157, 16 + 3 * 4.3));
-    expectAt(text(pg2, "DATI DEI CUSCINETTI - BEARING DATA:"), 0, 31);
-    expectAt(text(pg2, "Disposizione ad O - O arrangement."), 0, 31 + 1.5 * 4.3);
+    expectAt(only(pg2, "DATI DEI CUSCINETTI"), 0, 31);
+    expectAt(only(pg2, "Disposizione ad O"), 0, 31 + 1.5 * 4.3);
 }
 
 TEST(PrintedReport, SixPointsTakeTheSmallerLineHeight)
@@ -91,7 +92,7 @@ TEST(PrintedReport, SixPointsTakeTheSmallerLineHeight)
     Printed p(test::sixSectionsAtPoints);
     const auto& pg = p.page(0);
     const double head = 141 + 0.5 * 4.1;
-    expectAt(text(pg, "PUNTI CARICHI - LOADING POINTS"), 0, head);
+    expectAt(only(pg, "PUNTI CARICHI"), 0, head);
     expectAt(text(pg, "#1 -"), 0, head + 1.5 * 4.1);
     expectAt(text(pg, "k = 40"), 0, head + 2.5 * 4.1);
     expectAt(text(pg, "#6 -"), 0, head + 1.5 * 4.1 + 5 * 3.5 * 4.1);
@@ -144,7 +145,7 @@ TEST(PrintedReport, TablesInTheirPrintedForm)
     Printed p(test::variableTwoPoints);
     ASSERT_EQ(p.s.printer.pages().size(), 2u);
     const auto& pg = p.page(1);
-    const DrawOp* base = text(pg, "     Senso di rotazione base (destro)");
+    const DrawOp* base = only(pg, "     Senso di rotazione base");
     ASSERT_NE(base, nullptr);
     const double y2 = base->y1 - 4.3;  // the rule above the tables, two half steps higher
     EXPECT_TRUE(probe::hasLine(pg, -3, y2, 157, y2));
@@ -196,7 +197,7 @@ TEST(PrintedReport, PlainBearingsPrintLoadsThrustAndMoments)
 {
     Printed p(test::plainBearings);
     const auto& pg = p.page(1);
-    const DrawOp* loads = text(pg, "CARICHI SUI CUSCINETTI - LOADS ON BEARINGS");
+    const DrawOp* loads = only(pg, "CARICHI SUI CUSCINETTI");
     expectAt(loads, 0, 31 + 3.5 * 4.3);
     expectAt(text(pg, "FrS = 769,6"), 0, loads->y1 + 1.5 * 4.3);
     expectAt(text(pg, "S = 40,5"), 44.8, loads->y1 + 1.5 * 4.3);

@@ -52,8 +52,7 @@ TEST(RequiredLifePrompt, OpensOnACleanScreenWithItsCaption)
     s.screen.printAt(0, 10, "something");
     showRequiredLifePrompt(s);
     EXPECT_TRUE(s.screen.ops().empty());
-    EXPECT_EQ(s.c("Label84").caption,
-              "   Durata richiesta eccessiva per i cuscinetti nell'arco di 360°.  Input valore minore o a vuoto per rinuncia.");
+    EXPECT_EQ(s.c("Label84").caption, kLifeTooHighCaption);  // its words in golden/variable_unreachable.txt
     EXPECT_TRUE(s.c("Text84").visible);
     EXPECT_EQ(s.focus, "Text84");
 }

@@ -1,10 +1,12 @@
 // Screen report: page sequence, positions and steps of its lines, continuation screens.
 #include "DataSets.h"
 #include "Engine.h"
+#include "GoldenFile.h"
 #include "Numbers.h"
 #include "Menu.h"
 #include "OutputCommands.h"
 #include "ReportProbe.h"
+#include "ReportText.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include <vector>
 
 using namespace lix;
+using probe::only;
 using probe::text;
 using probe::texts;
 
@@ -44,6 +47,16 @@ const DrawOp* textOnLine(const std::vector<DrawOp>& ops, const std::string& t, d
         if (op.kind == DrawOp::Text && op.text == t && std::abs(op.y1 - y) < kEps && op.x1 >= lo && op.x1 <= hi)
             return &op;
     return nullptr;
+}
+
+// A screen of the report as text, compared with golden/<name>.txt.
+void expectScreenGolden(const std::string& name, const std::vector<DrawOp>& ops)
+{
+    std::string out;
+    for (const std::string& l : displayListText(ops))
+        out += l + "\n";
+    lix::testing::expectGoldenFile(std::string(LIX_REPORT_GOLDEN_DIR) + "/" + name + ".txt", out,
+                                   std::string(LIX_REPORT_ACTUAL_DIR) + "/" + name + ".actual.txt");
 }
 
 // A text at exactly (x, y).
@@ -109,7 +122,7 @@ TEST(ScreenReport, FirstPagePositions)
     EXPECT_EQ(span->text, "Campata tra mezzerie cuscinetti - Span between bearing middles:   l = 200");
     const double rule2 = span->y1 + 1.5 * 4.5;
     EXPECT_TRUE(probe::hasLine(ops, -3, rule2, 157, rule2));
-    expectAt(text(ops, "PUNTI CARICHI - LOADING POINTS"), 0, rule2 + 0.5 * 4.5);
+    expectAt(only(ops, "PUNTI CARICHI"), 0, rule2 + 0.5 * 4.5);
     const double p1 = rule2 + 2 * 4.5;
     expectAt(text(ops, "#1 -"), 0, p1);
     expectAt(text(ops, "k = 50"), 0, p1 + 4.5);
@@ -131,7 +144,7 @@ TEST(ScreenReport, SecondPageHoldsPointsFourOnAtFifteen)
     Report r(test::obliquePairInO);
     r.key();
     const auto& ops = r.key();
-    expectAt(text(ops, "PUNTI CARICHI - LOADING POINTS"), 0, 15);
+    expectAt(only(ops, "PUNTI CARICHI"), 0, 15);
     expectAt(text(ops, "#4 - (Vite perpetua condotta - Driven worm) :"), 0, 15 + 1.5 * 4.5);
     expectAt(text(ops, "Mt = 30"), 126, 15 + 2.5 * 4.5);
     expectAt(text(ops, "η"), 126, 15 + 3.5 * 4.5 - 0.4);
@@ -145,19 +158,19 @@ TEST(ScreenReport, TwoColumnResultsAndTheLineBetweenThem)
     Report r(test::deepGrooveBlocked);
     r.key();
     const auto& ops = r.key();
-    expectAt(text(ops, "DATI DEI CUSCINETTI - BEARING DATA:"), 0, 5);
+    expectAt(only(ops, "DATI DEI CUSCINETTI"), 0, 5);
     expectAt(text(ops, "Cuscinetto S bloccato assialmente"), 0, 5 + 1.5 * 4.5);
     expectAt(text(ops, "Cuscinetto  S  a sfere:  6208 - Giuoco interno C3"), 0, 5 + 3 * 4.5);
     expectAt(text(ops, "C0 = 20000"), 126, 5 + 4 * 4.5);
     expectAt(text(ops, "d = 40"), 42, 5 + 5 * 4.5);
 
-    const DrawOp* compare = text(ops, "Compare following results and choose the most conservative ones:");
+    const DrawOp* compare = only(ops, "Compare following results");
     ASSERT_NE(compare, nullptr);
     const double y0 = compare->y1;
     expectAt(text(ops, "Calcolo convenzionale -"), 0, y0 + 1.5 * 4.5);
-    expectAt(text(ops, "Centri di spinta - Reaction centres, Ref.:"), 80, y0 + 1.5 * 4.5);
+    expectAt(only(ops, "Centri di spinta - Reaction"), 80, y0 + 1.5 * 4.5);
     expectAt(text(ops, "- conventional ratings:"), 0, y0 + 2.5 * 4.5);
-    expectAt(text(ops, "- calcolo alternativo - Lix own method"), 80, y0 + 2.5 * 4.5);
+    expectAt(only(ops, "- calcolo alternativo"), 80, y0 + 2.5 * 4.5);
     const double fr = y0 + 4 * 4.5;
     expectAt(text(ops, "FrS =", 0), 0, fr);
     expectAt(text(ops, "FrS =", 1), 80, fr);
@@ -206,11 +219,12 @@ TEST(ScreenReport, UnsettledReactionCentresAreSaidBeforeTheirResults)
     r.s.results.reactionCentresSettled = false;
     r.s.reportPage = 3;
     const auto& ops = r.key();
-    const DrawOp* ref = text(ops, "- calcolo alternativo - Lix own method");
+    const DrawOp* ref = only(ops, "- calcolo alternativo");
     ASSERT_NE(ref, nullptr);
-    expectAt(text(ops, "Centri di spinta non convergenti -"), 80, ref->y1 + 4.5);
-    expectAt(text(ops, "Reaction centres did not settle"), 80, ref->y1 + 9);
+    expectAt(only(ops, "Centri di spinta non"), 80, ref->y1 + 4.5);
+    expectAt(only(ops, "Reaction centres did"), 80, ref->y1 + 9);
     expectAt(text(ops, "FrS =", 1), 80, ref->y1 + 9 + 1.5 * 4.5);
+    expectScreenGolden("screen_centres_not_settled", ops);
 }
 
 TEST(ScreenReport, BothLivesOfARowTakeTheFormatOfTheConventionalLife)
@@ -246,7 +260,7 @@ TEST(ScreenReport, AxialThrustBlockWithBothBearingsFree)
     EXPECT_EQ(text(ops, "Compare"), nullptr);
     const DrawOp* lastRow = text(ops, "FqT =");
     ASSERT_NE(lastRow, nullptr);
-    expectAt(text(ops, "Occorre un reggispinta assiale - Axial bearing is needed -"), 0, lastRow->y1 + 1.5 * 4.5);
+    expectAt(only(ops, "Occorre un reggispinta"), 0, lastRow->y1 + 1.5 * 4.5);
     expectAt(text(ops, "per - for :  Fa = 1500"), 0, lastRow->y1 + 2.5 * 4.5);
     expectAt(text(ops, "nel senso da T verso S - in the direction from T towards S ."), 0, lastRow->y1 + 3.5 * 4.5);
     EXPECT_EQ(text(ops, "LhS =")->text, "LhS = illim.");
@@ -256,8 +270,9 @@ TEST(ScreenReport, AxialThrustBlockWithBothBearingsFree)
     zero.s.data.coaxialLoad = 300;  // cancels the -300 of point 1
     zero.key();
     const auto& ops0 = zero.key();
-    EXPECT_NE(text(ops0, "Spinta assiale - Axial load :  Fa = 0"), nullptr);
+    EXPECT_NE(only(ops0, "Spinta assiale"), nullptr);
     EXPECT_EQ(text(ops0, "Occorre"), nullptr);
+    expectScreenGolden("screen_no_axial_load", ops0);
 }
 
 TEST(ScreenReport, MomentPageSizesAndSteps)
@@ -266,14 +281,14 @@ TEST(ScreenReport, MomentPageSizesAndSteps)
     r.key();
     r.key();
     const auto& ops = r.key();
-    const DrawOp* head = text(ops, "MOMENTI FLETTENTI [Nm] in sezioni a distanza  z  dalla mezzeria di  S");
+    const DrawOp* head = only(ops, "MOMENTI FLETTENTI");
     expectAt(head, 0, 2);
     EXPECT_EQ(head->font.size, 10);
     EXPECT_TRUE(head->font.bold);
     const double h = 3.5;
-    expectAt(text(ops, "BENDING MOMENTS [Nm] at distance  z  from the middle of bearing  S"), 0, 2 + h);
+    expectAt(only(ops, "BENDING MOMENTS"), 0, 2 + h);
     // Section at loading point 1 (Ka at a diameter): left and right blocks.
-    const DrawOp* left = text(ops, "A sinistra della sezione - At the left of the point considered:");
+    const DrawOp* left = only(ops, "A sinistra della sezione");
     expectAt(left, 35, 2 + h + 1.5 * h);
     EXPECT_EQ(left->font.size, 8);
     const double z1 = left->y1 + h;
@@ -281,7 +296,7 @@ TEST(ScreenReport, MomentPageSizesAndSteps)
     expectAt(text(ops, "Mfxz = -29,2"), 38, z1);
     expectAt(text(ops, "Mf = 38,5"), 0, z1 + h);
     EXPECT_EQ(text(ops, "z = 50")->font.size, 10);
-    const DrawOp* right = text(ops, "A destra della sezione - At the right of the point considered:");
+    const DrawOp* right = only(ops, "A destra della sezione");
     expectAt(right, 35, z1 + h + 1.2 * h);
     EXPECT_EQ(right->font.size, 8);
     expectAt(text(ops, "z = 50", 1), 0, right->y1 + h);
@@ -308,10 +323,10 @@ TEST(ScreenReport, VariableLoadTables)
     const ProjectData& d = r.s.data;
     ASSERT_EQ(d.tableState, 2);
     const double h = 2.8;
-    const DrawOp* base = text(ops, "     Senso di rotazione base (sinistro)");
+    const DrawOp* base = only(ops, "     Senso di rotazione base");
     expectAt(base, 0, 2);
     EXPECT_EQ(base->font.size, 8);
-    expectAt(text(ops, "          Senso di rotazione opposto"), 80, 2);
+    expectAt(only(ops, "          Senso di rotazione"), 80, 2);
     const double heads = 2 + 1.5 * h;
     expectAt(text(ops, "alfa_k", 0), -1, heads);
     expectAt(text(ops, "alfa_k", 1), 79, heads);
@@ -367,7 +382,7 @@ TEST(ScreenReport, SecondVariablePointHasItsRatioAndItsColumn)
     expectAt(life, 0, ratio->y1 + 1.5 * 4.5);
     r.key();
     const auto& ops = r.key();
-    expectAt(text(ops, "     Senso di rotazione base (destro)"), 0, 2);
+    expectAt(only(ops, "     Senso di rotazione base"), 0, 2);
     expectAt(text(ops, "Kr  #4", 0), 27.5, 2 + 1.5 * 2.8);
     expectAt(text(ops, "Kr  #4", 1), 107.5, 2 + 1.5 * 2.8);
     const double load2 = fq0(r.s.data.varLoad2[0]);

@@ -78,7 +78,7 @@ TEST(ReportText, LixCalcPrintsTheScreenReportOfAFile)
     ProjectData d;
     ASSERT_TRUE(readDataFile(file, ReadMode::MainDataFile, d));
     EXPECT_EQ(out.str(), screenReportText(d));
-    EXPECT_NE(out.str().find("CARICO EQUIVALENTE E DURATA - EQUIVALENT LOAD AND BEARING LIFE"), std::string::npos);
+    EXPECT_NE(out.str().find("\nCARICO EQUIVALENTE E DURATA"), std::string::npos);  // the whole heading in the goldens
 
     std::ostringstream out2, err2;
     EXPECT_EQ(batch::lixCalcMain({"--report"}, out2, err2), batch::kExitUsage);
