@@ -302,7 +302,6 @@ TEST_F(FileDialogues, AFailedSaveKeepsThePreviousFileAndTheDataSet)
         {"Albero, prova 1", "manca\\albero.dat"},  // no such directory
         {"Albero, prova 1", ""},                   // empty path
         {"Albero, prova 1", "cartella"},           // a directory
-        {"α β", "albero.dat"},                     // a sigla the file cannot carry
     };
     for (const Case& c : cases) {
         save(c.sigla, c.path);
@@ -315,6 +314,16 @@ TEST_F(FileDialogues, AFailedSaveKeepsThePreviousFileAndTheDataSet)
     }
     EXPECT_TRUE(QFileInfo("cartella").isDir());
     EXPECT_FALSE(QFile::exists("manca"));
+
+    // A sigla the file cannot carry is refused on Enter, before a path is asked.
+    key('s');
+    type(82, "α β");
+    enter(82);
+    EXPECT_TRUE(w->text(82)->isVisible());
+    EXPECT_FALSE(w->text(83)->isVisible());
+    EXPECT_EQ(w->text(82)->text(), "α β");
+    EXPECT_EQ(st().data.sigla, "Albero, prova 1");
+    EXPECT_EQ(contents("albero.dat"), before);
 }
 
 TEST_F(FileDialogues, AClickOnTheSurfaceAbandonsTheDialogue)
