@@ -119,19 +119,13 @@ namespace {
 bool takeReturn(LixState& s)
 {
     ProjectData& d = s.data;
-    const auto reset = [&s, &d] {
-        d.variableCount = 0;
-        d.variableIndex1 = 0;
-        d.variableIndex2 = 0;
-        sAllDel(s);  // code 73: the exchange file stays for reading
-    };
     sLabNo(s);
-    reset();
+    clearForReading(s);  // code 73: the exchange file stays for reading
     const ReadResult r = readDataFile(kExchangeFileName, ReadMode::MainExchangeFile, d);
     // Cleared while the input code still stands: an exchange file that could
     // not be read stays where the child left it.
     if (!r)
-        reset();
+        clearForReading(s);
     s.childStarted = false;
     s.commandCode = kNoCommand;
     s.pendingStep = kNothingPending;

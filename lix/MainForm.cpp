@@ -147,17 +147,11 @@ void finishPrinting(LixState& s)
 void readChosenFile(LixState& s)
 {
     ProjectData& d = s.data;
-    const auto reset = [&s, &d] {
-        d.variableCount = 0;
-        d.variableIndex1 = 0;
-        d.variableIndex2 = 0;
-        sAllDel(s);
-    };
-    reset();
+    clearForReading(s);
     const ReadResult r = readDataFile(systemPath(s.filePath), ReadMode::MainDataFile, d);
     s.fileStep = 0;
     if (!r) {
-        reset();
+        clearForReading(s);
         s.openFile.clear();
         // The option is back to fixed loads: the caption must say so, or the
         // next toggle would show no change.

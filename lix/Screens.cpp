@@ -129,4 +129,12 @@ void sAllDel(LixState& st)
     st.page.st.siglaLine2.clear();
 }
 
+void clearForReading(LixState& st)
+{
+    st.data.variableCount = 0;
+    st.data.variableIndex1 = 0;
+    st.data.variableIndex2 = 0;
+    sAllDel(st);
+}
+
 } // namespace lix

@@ -65,4 +65,8 @@ void sHelp(LixState& st);
 // command (code 73) is under way.
 void sAllDel(LixState& st);
 
+// Before a data set is read, and when it could not be: the variable-load
+// point numbers go with the data set (sAllDel).
+void clearForReading(LixState& st);
+
 } // namespace lix

@@ -2,23 +2,12 @@
 #include "CsvReader.h"
 #include "Study.h"
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
 namespace lix::batch {
 
 namespace {
-
-bool shareOf(const std::string& s, double& v)
-{
-    const char* first = s.data();
-    const char* last = s.data() + s.size();
-    if (first != last && *first == '+')
-        ++first;
-    const auto [end, ec] = std::from_chars(first, last, v);
-    return ec == std::errc() && end == last && std::isfinite(v);
-}
 
 std::string shown(double v)
 {
@@ -45,7 +34,7 @@ std::vector<DutyLine> parseDutyCsv(const std::string& text, const std::string& n
         if (r.fields.size() != 2)
             throw StudyError(3, at + "expected file,share (" + std::to_string(r.fields.size()) + " fields)");
         double share = 0;
-        if (!shareOf(r.fields[1], share)) {
+        if (!numberOf(r.fields[1], share)) {
             if (k == 0)
                 continue;  // the header line
             throw StudyError(3, at + "the share \"" + r.fields[1] + "\" is no number");

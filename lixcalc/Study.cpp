@@ -35,16 +35,6 @@ TableMinimum tableMinimum(const IndexedArray<double, 0, 73>& t)
     return m;
 }
 
-// A number of the whole text s ("-12.5", "1e3"), locale-independent.
-bool numberOf(const std::string& s, double& v)
-{
-    const char* first = s.data();
-    const char* last = s.data() + s.size();
-    if (first != last && *first == '+')
-        ++first;
-    const auto [end, ec] = std::from_chars(first, last, v);
-    return ec == std::errc() && end == last && std::isfinite(v);
-}
 
 // A value as a data file carries it: 15 significant digits.
 double asInFile(double v)
@@ -85,6 +75,17 @@ bool knownParameter(const std::string& name)
 }
 
 } // namespace
+
+// A number of the whole text s ("-12.5", "1e3"), locale-independent.
+bool numberOf(const std::string& s, double& v)
+{
+    const char* first = s.data();
+    const char* last = s.data() + s.size();
+    if (first != last && *first == '+')
+        ++first;
+    const auto [end, ec] = std::from_chars(first, last, v);
+    return ec == std::errc() && end == last && std::isfinite(v);
+}
 
 CaseResult calculateCase(const ProjectData& data, ProjectData* calculated)
 {

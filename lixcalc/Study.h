@@ -10,6 +10,10 @@
 
 namespace lix::batch {
 
+// A number that is the whole text s ("-12.5", "+3", "1e3"), read with a point
+// whatever the locale; false for anything else and for infinities and NaN.
+bool numberOf(const std::string& s, double& v);
+
 // A study that cannot be made: status is the exit status of LixCalc (2 a file
 // that cannot be read, 3 a study or input that is refused, 1 a calculation
 // fault that ends the study), what() the message for the user.
