@@ -3,6 +3,7 @@
 #include "DataFile.h"
 #include "JsonOutput.h"
 #include "LixCalc.h"
+#include "LixCalcRun.h"
 #include "Options.h"
 #include "PrintedPages.h"
 
@@ -24,24 +25,11 @@
 using namespace lix;
 using namespace lix::batch;
 namespace fs = std::filesystem;
-using Json = nlohmann::ordered_json;
+using namespace lix::batch::test;
 
 namespace {
 
 const std::string kExamples = LIX_EXAMPLES_DIR;
-
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-Outcome lixcalc(const std::vector<std::string>& args, const std::string& input = "")
-{
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = lixCalcMain(args, in, out, err);
-    return {status, out.str(), err.str()};
-}
 
 std::vector<std::string> keysOf(const Json& j)
 {
@@ -49,16 +37,6 @@ std::vector<std::string> keysOf(const Json& j)
     for (const auto& [k, v] : j.items())
         keys.push_back(k);
     return keys;
-}
-
-// Every line of a JSON Lines text as one object.
-std::vector<Json> jsonLines(const std::string& text)
-{
-    std::vector<Json> objects;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        objects.push_back(Json::parse(line));
-    return objects;
 }
 
 std::size_t lines(const std::string& s)

@@ -2,6 +2,7 @@
 #include "CsvReader.h"
 #include "DataFile.h"
 #include "LixCalc.h"
+#include "LixCalcRun.h"
 #include "Options.h"
 #include "Results.h"
 #include "Study.h"
@@ -20,32 +21,11 @@
 using namespace lix;
 using namespace lix::batch;
 namespace fs = std::filesystem;
-using Json = nlohmann::ordered_json;
+using namespace lix::batch::test;
 
 namespace {
 
 const std::string kExamples = LIX_EXAMPLES_DIR;
-
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-Outcome lixcalc(const std::vector<std::string>& args)
-{
-    std::ostringstream out, err;
-    const int status = lixCalcMain(args, out, err);
-    return {status, out.str(), err.str()};
-}
-
-std::vector<Json> jsonLines(const std::string& text)
-{
-    std::vector<Json> objects;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        objects.push_back(Json::parse(line));
-    return objects;
-}
 
 std::vector<std::string> linesOf(const std::string& text)
 {
