@@ -705,7 +705,9 @@ void sAssCusc(Form& f)
         f.hide("Command14");
         f.hide("Command17");
     } else if (b == 2) {
+        // The pair must be equal: T's type and roller flag are S's, never one without the other.
         d.bearingKindT = d.bearingKindS;
+        d.bearing(2, kSlotRoller) = d.bearing(1, kSlotRoller);
         setTypeButtons(f, false, true);
         if (d.bearingKindS >= BearingDeepGrooveBall && d.bearingKindS <= BearingTaperedRoller) {
             Control& only = f.c(typeButton(d.bearingKindS));

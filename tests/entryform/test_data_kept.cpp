@@ -430,6 +430,27 @@ TEST(AngularContactPair, TFollowsSAndIsAskedAgain)
     EXPECT_EQ(back.obliqueBearings, 1);
 }
 
+// T opened for review in a pair that must be equal takes S's type with S's
+// roller flag, also when the file read held a flag of T that disagreed.
+TEST(AngularContactPair, OpeningTTakesTheRollerFlagWithTheType)
+{
+    TempDir dir;
+    Form f;
+    startModOn(f, dir, "helical_bevel_tapered_O.lix");
+    ASSERT_EQ(f.data.bearingKindS, BearingTaperedRoller);
+    ASSERT_EQ(f.data.bearing(1, kSlotRoller), 1);
+    f.data.bearing(2, kSlotRoller) = 0;  // as an older file may hold it
+    click(f, "Command20");
+    EXPECT_EQ(f.data.bearingKindT, BearingTaperedRoller);
+    EXPECT_EQ(f.data.bearing(2, kSlotRoller), 1);
+    click(f, "Command18");
+    ASSERT_EQ(f.reviewMode, kReviewOverview);
+    ProjectData back;
+    ASSERT_TRUE(parseDataText(confirmOverview(f, dir), ReadMode::MainExchangeFile, back).ok);
+    EXPECT_EQ(back.bearingKindT, BearingTaperedRoller);
+    EXPECT_EQ(back.bearing(2, kSlotRoller), 1);
+}
+
 // ---- The sigla refuses what the file cannot carry, at once -----------------------------------------
 
 TEST(Sigla, CharacterOutsideWindows1252IsRefusedOnEnter)
