@@ -325,7 +325,7 @@ const char* endOf(const BestOfMethod& m)
 
 std::string bestText(const std::string& file, const BestSpec& spec, const BestResult& r)
 {
-    std::string t = "INTERASSE MIGLIORE - BEST SPAN: l da - from" + fVq(spec.from) + " a - to" + fVq(spec.to) +
+    std::string t = "CAMPATA MIGLIORE - BEST SPAN: l da - from" + fVq(spec.from) + " a - to" + fVq(spec.to) +
                     " mm\nFile: " + file + "\n";
     t += "Massima la minore delle due durate - the larger of the smaller of the two lives\n";
     for (const bool centres : {false, true}) {
@@ -335,7 +335,7 @@ std::string bestText(const std::string& file, const BestSpec& spec, const BestRe
         t += centres ? "\nCentri di spinta calcolati - Rated reaction centres:\n"
                      : "\nCalcolo convenzionale - Conventional ratings:\n";
         if (!m.found) {
-            t += "  nessun interasse calcolabile - no span of the range calculates\n";
+            t += "  nessuna campata calcolabile - no span of the range calculates\n";
             continue;
         }
         t += "  l =" + fVq(m.span) + " mm:   LhS =" + lifeText(m.LhS) + "   LhT =" + lifeText(m.LhT) + "\n";
