@@ -24,31 +24,9 @@ import resource
 import time
 
 import lix
+from generated_sets import generate
 
 REPEAT = 11
-
-
-def generate(folder, examples, count=400):
-    fixed = [lix.read(os.path.join(examples, n)) for n in (
-        "helical_bevel_tapered_O.lix", "worm_angular_contact.lix", "generic_deep_groove.lix",
-        "plain_bearings.lix", "older_format.lix")]
-    variable = lix.read(os.path.join(examples, "variable_two_points.lix"))
-    paths = []
-    for i in range(count):
-        if i % 4 == 0:
-            d = variable.copy()
-            d.requiredLife = variable.requiredLife * (0.5 + 0.05 * (i % 10))
-            d.variableRatio = variable.variableRatio * (0.8 + 0.04 * (i % 11))
-            d.tableState = 0
-        else:
-            d = fixed[i % len(fixed)].copy()
-            d.speed *= 1 + 0.05 * (i % 13)
-            for n in range(1, 43):
-                d.loadComp[n] *= 1 + 0.02 * (i % 7)
-        path = os.path.join(folder, "shaft%03d.lix" % i)
-        d.save(path)
-        paths.append(path)
-    return paths, variable
 
 
 def child_cpu():

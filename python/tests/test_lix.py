@@ -7,10 +7,14 @@ import pickle
 import pydoc
 import re
 import subprocess
+import sys
 
 import pytest
 
 import lix
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from generated_sets import generate  # noqa: E402
 
 LIXCALC = os.path.abspath(os.environ["LIXCALC"])
 EXAMPLES = os.path.abspath(os.environ["LIX_EXAMPLES"])
@@ -23,34 +27,9 @@ def lixcalc(*args, stdin=None):
     return subprocess.run([LIXCALC, *args], input=stdin, capture_output=True, text=True)
 
 
-def generate(folder, count=400):
-    """The data sets of the benchmark: the fixed-load examples with other speeds and loads and, every
-    fourth, the two-point variable-load example with another required life and ratio (tables to compute)."""
-    fixed = [lix.read(os.path.join(EXAMPLES, n)) for n in (
-        "helical_bevel_tapered_O.lix", "worm_angular_contact.lix", "generic_deep_groove.lix",
-        "plain_bearings.lix", "older_format.lix")]
-    variable = lix.read(VARIABLE)
-    paths = []
-    for i in range(count):
-        if i % 4 == 0:
-            d = variable.copy()
-            d.requiredLife = variable.requiredLife * (0.5 + 0.05 * (i % 10))
-            d.variableRatio = variable.variableRatio * (0.8 + 0.04 * (i % 11))
-            d.tableState = 0
-        else:
-            d = fixed[i % len(fixed)].copy()
-            d.speed *= 1 + 0.05 * (i % 13)
-            for n in range(1, 43):
-                d.loadComp[n] *= 1 + 0.02 * (i % 7)
-        path = os.path.join(folder, "shaft%03d.lix" % i)
-        d.save(path)
-        paths.append(path)
-    return paths
-
-
 @pytest.fixture(scope="module")
 def generated(tmp_path_factory):
-    return generate(str(tmp_path_factory.mktemp("generated")))
+    return generate(str(tmp_path_factory.mktemp("generated")), EXAMPLES)[0]
 
 
 def data_file_bytes(path):
